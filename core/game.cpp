@@ -1,0 +1,65 @@
+#include "game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "color.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kNameFont = 11;
+
+void printName(Game& g, int seat, Rgb colour) {
+    const GameState& s = g.st;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    const std::string& name = s.nomi[seat];
+    switch (seat) {
+        case 1: g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30, name, colour, kNameFont); break;
+        case 3: g.ui.print(s.centro_x - w / 2, h + 20, name, colour, kNameFont); break;
+        default: {
+            // Side players: one letter under the other.
+            const double x = seat == 2 ? 2 * s.centro_x - h - 35 : h + 30;
+            for (std::size_t i = 1; i <= name.size(); ++i)
+                g.ui.print(x, s.centro_y - 50 + (kNameFont + 5) * static_cast<double>(i), name.substr(i - 1, 1),
+                           colour, kNameFont);
+        }
+    }
+}
+
+}  // namespace
+
+int delayMilliseconds(double tempo, double velocita) {
+    if (velocita <= 0) velocita = 20;  // a rate of 0 would never end a delay
+    return static_cast<int>(std::floor(tempo * 6500 / velocita));
+}
+
+int slideStepMilliseconds(double velocita) {
+    // About 1/160 of a delay unit: 4, 2 and 1 ms at the low, middle and high rates.
+    return std::max(1, delayMilliseconds(1, velocita) / 160);
+}
+
+namespace {
+void waitTimer(Game& g, int milliseconds) {
+    g.st.tempo_scaduto = false;
+    g.ui.startTimer(milliseconds);
+    g.ui.waitUntil(Wait::Delay, [&g] { return g.st.tempo_scaduto; });
+    g.ui.stopTimer();
+}
+}  // namespace
+
+void ritardo(Game& g, double tempo) { waitTimer(g, delayMilliseconds(tempo, g.st.velocita)); }
+
+void passo_scivolo(Game& g) { waitTimer(g, slideStepMilliseconds(g.st.velocita)); }
+
+void Posiziona_Players(Game& g) {
+    for (int seat = 1; seat <= 4; ++seat) printName(g, seat, seat == g.st.giocatore ? kWhite : kNameRed);
+}
+
+void Evidenzia_Players(Game& g) {
+    int seat = g.st.sorteggiato2 != 0 ? g.st.sorteggiato2 : g.st.sorteggiato1;
+    if (seat == 0) seat = 1;
+    printName(g, seat, kWhite);
+}
+
+}  // namespace velmora

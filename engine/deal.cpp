@@ -1,0 +1,219 @@
+#include "deal.h"
+
+#include <cmath>
+
+#include "cards.h"
+#include "movement.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFont = 11;
+
+void placeDeck(Game& g) {
+    GameState& s = g.st;
+    s.dorsov_left = s.centro_x - s.larghezza_carta / 2;
+    s.dorsov_top = s.centro_y - s.altezza_carta / 2;
+    s.pos_x = s.dorsov_left;
+    s.pos_y = s.dorsov_top;
+    g.ui.pasteBack(Back::Vertical, s.pos_x, s.pos_y, s.larghezza_carta, s.altezza_carta);
+}
+
+// Seats the two players who drew the seven and the king of coins opposite each other.
+void seatDrawnPartners(GameState& s) {
+    const int a = s.sorteggiato1, b = s.sorteggiato2;
+    if (a == 1 && b == 2) std::swap(s.nomi[2], s.nomi[3]);
+    if (a == 1 && b == 4) std::swap(s.nomi[4], s.nomi[3]);
+    if (a == 2 && b == 3) std::swap(s.nomi[3], s.nomi[4]);
+    if (a == 3 && b == 4) std::swap(s.nomi[2], s.nomi[3]);
+}
+
+}  // namespace
+
+double handLeft(const GameState& s, int seat, int k) {
+    const int n = s.carte_mano;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    switch (seat) {
+        case 2: return 2 * s.centro_x - h - 10;
+        case 4: return 10;
+        default: return s.centro_x + (k - 1 - n / 2.0) * w / 2;
+    }
+}
+
+double handTop(const GameState& s, double drawingHeight, int seat, int k) {
+    const int n = s.carte_mano;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    switch (seat) {
+        case 1: return drawingHeight - h - 10;
+        case 3: return 10;
+        default: return s.centro_y + (k - 2 - n / 2.0) * w / 2 * s.passo_laterali;
+    }
+}
+
+void mescola(Game& g) {
+    GameState& s = g.st;
+    do {
+        int pool[41];
+        for (int k = 0; k <= kCards; ++k) pool[k] = k;
+        g.rng.reseedFromClock();
+        for (int p = 1; p <= kCards; ++p) {
+            int r = 0;
+            do r = static_cast<int>(g.rng.uniform() * 41);
+            while (pool[r] == 0);
+            s.ordine_mazzo[p] = pool[r];
+            pool[r] = 0;
+        }
+    } while (s.ordine_mazzo[1] + s.ordine_mazzo[2] + s.ordine_mazzo[3] + s.ordine_mazzo[4] == 40);
+}
+
+void Scelta_Casuale(Game& g) {
+    GameState& s = g.st;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    g.ui.setVisible(Control::TxtHelp, false);
+    g.ui.setVisible(Control::Text4, false);
+    s.nomi[2] = "Matteo";
+    s.nomi[3] = "Maria";
+    s.nomi[4] = "Carlo";
+    Posiziona_Players(g);
+    placeDeck(g);
+
+    int seat = 4, d = 0;
+    s.sorteggiato1 = s.sorteggiato2 = 0;
+    g.seatDraw.clear();
+    for (;;) {
+        const int card = s.ordine_mazzo[++d];
+        double x = s.pos_x, y = s.pos_y;
+        switch (seat) {
+            case 3: y = 10; break;
+            case 2: x = 2 * s.centro_x - h - 20; break;
+            case 1: y = g.ui.drawingHeight() - h - 10; break;
+            default: x = 20;
+        }
+        g.ui.playCardSound();
+        g.ui.pasteCard(card, x, y, w, h);
+        g.seatDraw.push_back({seat, card});
+        ritardo(g, 2);
+        if (card == kSettebello) {
+            s.sorteggiato1 = seat;
+            Evidenzia_Players(g);
+        }
+        if (card == 10) {
+            s.sorteggiato2 = seat;
+            Evidenzia_Players(g);
+        }
+        if (s.sorteggiato1 != 0 && s.sorteggiato2 != 0) break;
+        // A player who has received one of the two cards gets no more.
+        do seat = seat == 1 ? 4 : seat - 1;
+        while (seat == s.sorteggiato1 || seat == s.sorteggiato2);
+    }
+    g.ui.fillBox(s.pos_x, s.pos_y, s.pos_x + w, s.pos_y + h, kTableGreen);
+    if (s.sorteggiato2 < s.sorteggiato1) std::swap(s.sorteggiato1, s.sorteggiato2);
+    seatDrawnPartners(s);
+}
+
+void mazzo(Game& g) {
+    GameState& s = g.st;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    g.ui.setVisible(Control::TxtHelp, false);
+    g.ui.setVisible(Control::Text4, false);
+    g.ui.clearSurface();
+    s.stato_input = InputState::Mazzo;
+    g.ui.moveControl(Control::Testo, 2 * s.centro_x - g.ui.controlSize(Control::Testo).width - 2, 0);
+    g.ui.setVisible(Control::Testo, true);
+    mescola(g);
+    placeDeck(g);
+
+    const double x1 = std::nearbyint(s.centro_x - 180 - w), x2 = std::nearbyint(s.centro_x + 180);
+    const double nameY = s.pos_y + h + 20;
+    s.pos_mano = 1;
+    g.ui.print(x1, nameY, s.coppie[1], kWhite, kFont);
+    g.ui.print(x2, nameY, s.coppie[2], kWhite, kFont);
+
+    const auto drawFromDeck = [&g, &s] {
+        s.carta_giocata = 0;
+        g.ui.waitUntil(Wait::DeckClick, [&s] { return s.carta_giocata != 0; });
+    };
+    int r = 0, o = 0;
+    for (;;) {
+        s.giocatore = 2;
+        drawFromDeck();
+        g.ui.pasteCard(s.ordine_mazzo[s.pos_mano], x1, s.pos_y, w, h);
+        g.ui.fillBox(s.centro_x - 10, s.centro_y + 100, s.centro_x + 80, s.centro_y + 120, kTableGreen);
+        s.giocatore = 4;
+        ++s.pos_mano;
+        drawFromDeck();
+        g.ui.pasteCard(s.ordine_mazzo[s.pos_mano], x2, s.pos_y, w, h);
+        r = valueOf(s.ordine_mazzo[s.pos_mano - 1]);
+        o = valueOf(s.ordine_mazzo[s.pos_mano]);
+        if (g.observer) g.observer->cutAttempt(s.ordine_mazzo[s.pos_mano - 1], s.ordine_mazzo[s.pos_mano]);
+        if (r != o) break;
+        g.ui.beep();
+        g.ui.print(s.centro_x - 10, s.centro_y + 100, "Repeat", kWhite, kFont);
+        ++s.pos_mano;
+    }
+    const int winner = r > o ? 1 : 2;
+    g.ui.print(winner == 1 ? x1 : x2, nameY, s.coppie[winner], kYellow, kFont);
+
+    s.mazziere = winner;
+    g.rng.reseedFromClock();
+    const int t = static_cast<int>(10 * g.rng.uniform()) + 1;
+    if (t < 6) s.mazziere += 2;
+    s.giocatore = nextSeat(s.mazziere);
+    ritardo(g, 12);
+    g.ui.clearSurface();
+    s.stato_input = InputState::None;
+}
+
+void daicarte(Game& g) {
+    GameState& s = g.st;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    Posiziona_Players(g);
+    const int n = s.carte_mano;
+    int f = 1;
+    if (s.tipo_gioco != 2) {
+        mescola(g);
+        s.posti_vuoti = 8;
+        s.valore_tavolo = 0;
+        for (int i = 1; i <= 4; ++i) {
+            ritardo(g, 1);
+            const int card = s.ordine_mazzo[i];
+            s.tavolo[i][2] = card;
+            s.valore_tavolo += valueOf(card);
+            paintCard(g, card, cellLeft(s, i), cellTop(s, 2));
+            g.ui.playCardSound();
+        }
+        f = 5;
+    } else {
+        s.posti_vuoti = kCells;
+        s.valore_tavolo = 0;
+    }
+    ritardo(g, 2);
+
+    int seat = nextSeat(s.mazziere);
+    for (;;) {
+        for (int k = 1; k <= n; ++k) {
+            const int card = s.ordine_mazzo[f + k - 1];
+            const double x = handLeft(s, seat, k);
+            const double y = handTop(s, g.ui.drawingHeight(), seat, k);
+            if (seat == 1)
+                g.ui.pasteCard(card, x, y, w, h);
+            else if (seat == 3)
+                g.ui.pasteBack(Back::Vertical, x, y, w, h);
+            else
+                g.ui.pasteBack(Back::Horizontal, x, y, h, w);
+            s.carta[card].left = x;
+            s.carta[card].top = y;
+            g.ui.playCardSound();
+            s.mani[k][seat] = card;
+            ritardo(g, 1);
+        }
+        f += n;
+        if (f == kCards + 1) break;
+        ritardo(g, 1);
+        seat = nextSeat(seat);
+    }
+    g.ui.setMenuEnabled(Menu::GameRate, true);
+    ritardo(g, 2);
+}
+
+}  // namespace velmora

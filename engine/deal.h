@@ -1,0 +1,25 @@
+// From a fresh deck into the players' hands: the shuffle, the random seat draw,
+// the cut for the dealer and the deal.
+#pragma once
+
+#include "game.h"
+
+namespace velmora {
+
+// A random order of the 40 cards; an order whose first four card numbers add up to 40 is
+// thrown away and made again.
+void mescola(Game& g);
+// Cards face up round the table until the seven and the king of coins are out; their
+// two receivers become partners.
+void Scelta_Casuale(Game& g);
+// The cut: one card per couple drawn from the deck by the user; the higher card's couple
+// provides the dealer, and the player after the dealer plays first.
+void mazzo(Game& g);
+// The four table cards of the classic game and the hands, in packets.
+void daicarte(Game& g);
+
+// Where hand position k of a seat is drawn.
+double handLeft(const GameState& s, int seat, int k);
+double handTop(const GameState& s, double drawingHeight, int seat, int k);
+
+}  // namespace velmora

@@ -1,0 +1,135 @@
+#include "hand.h"
+
+#include <cmath>
+
+#include "cards.h"
+#include "computer_player.h"
+#include "human_turn.h"
+#include "invariants.h"
+#include "movement.h"
+#include "primiera.h"
+#include "random_player.h"
+
+namespace velmora {
+namespace {
+
+void choosePlay(Game& g) {
+    switch (g.chooser[g.st.giocatore]) {
+        case Chooser::Person:
+            g.play.decisionClass = 0;
+            g.play.randomCard = false;
+            gioco1(g);
+            break;
+        case Chooser::Computer: gioco2(g); break;
+        case Chooser::Random: gioco_casuale(g); break;
+    }
+}
+
+// Carries out the chosen play and reports it.
+void carryOut(Game& g) {
+    GameState& s = g.st;
+    PlayRecord& play = g.play;
+    if (g.observer) {
+        play.seat = s.giocatore;
+        play.pos = s.pos_mano;
+        play.card = s.carta_giocata;
+        play.captured.assign(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese);
+    }
+    muovicarte(g);
+    checkInvariants(s);
+    if (g.observer) {
+        play.n = s.giocate;
+        g.observer->cardPlayed(s, play);
+    }
+}
+
+// The cards left on the table go to the couple of the last capturer.
+void collectTable(Game& g) {
+    GameState& s = g.st;
+    s.n_prese = 0;
+    for (int row = 1; row <= s.righe_tavolo; ++row)
+        for (int col = 1; col <= kColumns; ++col)
+            if (const int c = s.tavolo[col][row]) {
+                ++s.n_prese;
+                s.prese[s.n_prese] = c;
+                s.prese_x[s.n_prese] = static_cast<int>(std::lround(s.carta[c].left));
+                s.prese_y[s.n_prese] = static_cast<int>(std::lround(s.carta[c].top));
+            }
+    s.esiste_uguale = s.esiste_somma = false;
+    s.giocatore = s.ultima_presa;
+    s.carta_giocata = s.prese[1];
+    if (g.observer)
+        g.observer->tableCollected(s, std::vector<int>(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese));
+    muovicarte(g);
+}
+
+void tallies(GameState& s) {
+    s.settebello = false;
+    for (int i = 1; i <= s.n_carte_prese; ++i) {
+        if (s.carte_prese[i] < 11) ++s.n_denari;
+        if (s.carte_prese[i] == kSettebello) s.settebello = true;
+    }
+    // Couple 2's cards: every other card, ascending.
+    bool taken[kCards + 1] = {};
+    for (int i = 1; i <= s.n_carte_prese; ++i) taken[s.carte_prese[i]] = true;
+    int next = s.n_carte_prese;
+    for (int c = 1; c <= kCards; ++c)
+        if (!taken[c]) s.carte_prese[++next] = c;
+}
+
+}  // namespace
+
+void Gioco(Game& g) {
+    GameState& s = g.st;
+    const int plays = 36 + s.tipo_gioco * s.tipo_gioco;
+    s.n_denari = 0;
+    s.n_carte_prese = 0;
+    s.scope[0] = s.scope[2] = 0;
+    s.giocate = 0;
+    s.fine_mano = false;
+    for (int seat = 1; seat <= 4; ++seat) ord_crescente_carte(s, seat);
+    ritardo(g, 1);
+    ridisegno_carte(g);
+    ritardo(g, 4);
+
+    // Step 4: the turns, from the seat after the dealer round the table.
+    bool userTurn = s.giocatore == 1;
+    for (;;) {
+        if (userTurn) {
+            s.giocatore = 1;
+            s.carta_giocata = s.valore_giocata = s.n_prese = s.somma = 0;
+            Posiziona_Players(g);
+            choosePlay(g);
+            g.rng.reseedFromClock();
+            ritardo(g, 2);
+            ++s.giocate;
+            s.blocco = 100;
+            carryOut(g);
+            if (s.giocate == plays) break;
+            s.giocatore = 2;
+            ritardo(g, 2);
+        }
+        s.carta_giocata = s.valore_giocata = s.n_prese = 0;
+        Posiziona_Players(g);
+        choosePlay(g);
+        ritardo(g, 2);
+        ++s.giocate;
+        carryOut(g);
+        if (s.giocate == plays) break;
+        ++s.giocatore;
+        userTurn = s.giocatore == 5;
+        if (!userTurn) ritardo(g, 2);
+    }
+
+    // Step 5 on: the end of the hand.
+    s.fine_mano = true;
+    ritardo(g, 1);
+    collectTable(g);
+    ritardo(g, 1);
+    tallies(s);
+    calcsettanta(s);
+    g.ui.clearSurface();
+    for (int c = 1; c <= kCards; ++c) s.carta[c].left = s.carta[c].top = 2500;
+}
+
+}  // namespace velmora

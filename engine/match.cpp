@@ -1,0 +1,169 @@
+#include "match.h"
+
+#include <cmath>
+
+#include "captures.h"
+#include "deal.h"
+#include "hand.h"
+#include "hand_score.h"
+
+namespace velmora {
+namespace {
+
+void formCouples(GameState& s) {
+    s.coppie[1] = s.nomi[1] + "-" + s.nomi[3];
+    s.coppie[2] = s.nomi[2] + "-" + s.nomi[4];
+}
+
+// M3: the couples drawn at random, announced on a button the user clicks away.
+void seatDraw(Game& g) {
+    GameState& s = g.st;
+    mescola(g);
+    g.ui.clearSurface();
+    Scelta_Casuale(g);
+    formCouples(s);
+    g.ui.beep();
+    s.coppia_annunciata = s.sorteggiato1 == 1 ? 1 : 2;
+    g.ui.setCaption(Control::OKcontinua, s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
+    g.ui.setVisible(Control::OKcontinua, true);
+    g.ui.waitUntil(Wait::SeatDrawButton, [&g] { return !g.ui.isVisible(Control::OKcontinua); });
+}
+
+// The captured cards in the score window, then the wait for Continue or New Game.
+void Dis_Carte(Game& g) {
+    GameState& s = g.st;
+    std::array<int, 40> cards{};
+    for (int i = 0; i < 40; ++i) cards[i] = s.carte_prese[i + 1];
+    g.ui.scoreWindow().showCapturedCards(cards, s.n_carte_prese, s.larghezza_carta, s.altezza_carta);
+    s.scelta_fatta = false;
+    g.ui.waitUntil(Wait::ScoreChoice, [&s] { return s.scelta_fatta; });
+}
+
+}  // namespace
+
+void applica_impostazioni(Game& g) {
+    GameState& s = g.st;
+    g.ui.setMenuChecked(Menu::TipoGioco0, s.tipo_gioco == 0);
+    g.ui.setMenuChecked(Menu::TipoGioco2, s.tipo_gioco == 2);
+    s.carte_mano = s.tipo_gioco == 2 ? 10 : 9;
+    g.ui.setMenuChecked(Menu::Score1, s.scelta_punti == 1);
+    g.ui.setMenuChecked(Menu::Score2, s.scelta_punti == 2);
+    s.punti_vittoria = s.scelta_punti == 2 ? 21 : 11;
+    const int rate = static_cast<int>(std::nearbyint(s.velocita / 10));  // halves to even
+    g.ui.setMenuChecked(Menu::Rate1, rate == 1);
+    g.ui.setMenuChecked(Menu::Rate2, rate == 2);
+    g.ui.setMenuChecked(Menu::Rate3, rate == 3);
+}
+
+void avvio_motore(Game& g) {
+    Trova_Combinazioni(g.st);
+    applica_impostazioni(g);
+    if (g.st.nomi[1].empty()) g.st.nomi[1] = "Player";
+}
+
+void Gioco_Imposta(Game& g) {
+    GameState& s = g.st;
+    g.ui.showTable();
+    s.centro_x = g.ui.drawingWidth() / 2;
+    s.centro_y = g.ui.drawingHeight() / 2;
+    const Size image = g.ui.cardImageSize();
+    s.larghezza_carta = image.width * s.scala_carte * g.ui.factorX();
+    s.altezza_carta = image.height * s.scala_carte * g.ui.factorY();
+    for (auto& column : s.tavolo)
+        for (int& cell : column) cell = 0;
+    s.righe_tavolo = kRows;
+    s.colore_sfondo = g.ui.pixel(s.centro_x, s.centro_y);
+
+    const Size label = g.ui.controlSize(Control::LblRight);
+    g.ui.moveControl(Control::LblRight, s.centro_x - label.width / 2, 2 * s.centro_y - label.height - 10);
+    g.ui.setCaption(Control::LblRight, kCopyright);
+    g.ui.placePartnerPanel(s.centro_x, s.centro_y);
+    for (CardImage& image : s.carta) image.sel = false;
+    const Size button = g.ui.controlSize(Control::OKcontinua);
+    g.ui.moveControl(Control::OKcontinua, s.centro_x - button.width / 2, s.centro_y + 1.2 * s.altezza_carta);
+    if (!s.nuova_partita) return;
+
+    // A new match: the partner panel.
+    g.ui.setVisible(Control::PartnerPanel, true);
+    g.ui.waitUntil(Wait::PartnerPanel, [&s] { return s.partner_ok; });
+    g.ui.setMenuEnabled(Menu::Score1, false);
+    g.ui.setMenuEnabled(Menu::Score2, false);
+    const Menu target = s.scelta_punti == 2 ? Menu::Score2 : Menu::Score1;
+    g.ui.setMenuEnabled(target, true);
+    g.ui.setMenuChecked(target, true);
+
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    s.tavolo_x = s.centro_x - 2 * w - 6;
+    s.tavolo_y = s.centro_y - 1.5 * h - 4;
+    s.mucchio_x[0] = h - w + 22;
+    s.mucchio_x[2] = 2 * s.centro_x - h - 22;
+    s.mucchio_y = 2 * s.centro_y - h - 10;
+
+    g.ui.setVisible(Control::TxtEnglish, false);
+    g.ui.moveControl(Control::TxtEnglish, 0, 0);
+    g.ui.resizeControl(Control::TxtEnglish, 8 * w, 3 * h);
+    g.ui.setVisible(Control::PartnerPanel, false);
+    g.ui.setVisible(Control::LblRight, false);
+    g.ui.clearSurface();
+    s.partner_ok = false;
+    g.ui.setNameBox(s.nomi[1]);
+    s.passo_laterali = (g.ui.outerWidthTwips() == 9672 || s.tipo_gioco == 2) ? 0.65 : 1;
+    g.ui.setMenuEnabled(Menu::TipoGioco0, false);
+    g.ui.setMenuEnabled(Menu::TipoGioco2, false);
+
+    if (s.scelta_partner >= 2 && s.scelta_partner <= 4) {
+        s.nomi[2] = "Matteo";
+        s.nomi[3] = "Maria";
+        s.nomi[4] = "Carlo";
+        std::swap(s.nomi[3], s.nomi[s.scelta_partner]);
+        formCouples(s);
+    }
+}
+
+void passata(Game& g) {
+    GameState& s = g.st;
+    const bool matchStarts = s.nuova_partita;
+    Gioco_Imposta(g);
+    const bool drawn = s.coppie[1].empty();
+    if (drawn) seatDraw(g);
+    if (matchStarts && g.observer) g.observer->matchStarted(s, drawn ? &g.seatDraw : nullptr);
+
+    mazzo(g);
+    g.ui.clearSurface();
+    daicarte(g);
+    if (g.observer) g.observer->handDealt(s);
+    Gioco(g);
+    g.rng.reseedFromClock();
+
+    g.ui.scoreWindow().show();
+    risultato(g);
+    Dis_Carte(g);
+
+    if (s.nuova_partita) {
+        if (g.observer) g.observer->matchEnded(s);
+        s.riga_mano = 0;
+        s.punti_coppia1 = s.punti_coppia2 = 0;
+        s.scope[0] = s.scope[2] = 0;
+        g.ui.scoreWindow().unload();
+    } else {
+        s.riga_mano += 10;
+    }
+}
+
+void Main(Game& g) {
+    g.st.nuova_partita = true;
+    for (;;) passata(g);
+}
+
+void scelta_continua(Game& g) {
+    g.st.nuova_partita = false;
+    g.st.scelta_fatta = true;
+    g.ui.scoreWindow().hide();
+}
+
+void scelta_nuova_partita(Game& g) {
+    g.st.scelta_fatta = true;
+    g.st.nuova_partita = true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,146 @@
+#include "human_turn.h"
+
+#include <cmath>
+
+#include "captures.h"
+#include "cards.h"
+#include "movement.h"
+
+namespace velmora {
+namespace {
+
+void repaintTableCards(Game& g) {
+    GameState& s = g.st;
+    for (int row = 1; row <= s.righe_tavolo; ++row)
+        for (int col = 1; col <= kColumns; ++col)
+            if (const int c = s.tavolo[col][row])
+                g.ui.pasteCard(c, s.carta[c].left, s.carta[c].top, s.larghezza_carta, s.altezza_carta);
+}
+
+void toggleMark(Game& g, double x, double y) {
+    GameState& s = g.st;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    const int row = static_cast<int>(std::floor((y - s.tavolo_y) / (h + 4))) + 1;
+    const int col = static_cast<int>(std::floor((x - s.tavolo_x) / (w + 4))) + 1;
+    if (row < 1 || row > s.righe_tavolo || col < 1 || col > kColumns) return;
+    const int c = s.tavolo[col][row];
+    if (c == 0) return;
+    CardImage& image = s.carta[c];
+    if (image.sel) {
+        image.sel = false;
+        g.ui.pasteCard(c, image.left, image.top, w, h);
+    } else {
+        g.ui.outlineBox(image.left + 2, image.top + 2, image.left + w - 2, image.top + h - 2, kMarkRed);
+        image.sel = true;
+    }
+    ++s.mark_changes;
+}
+
+void chooseHandCard(Game& g, double x, double y) {
+    GameState& s = g.st;
+    const int n = s.carte_mano;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    const double x0 = s.centro_x - (n / 2.0) * (w / 2), y0 = g.ui.drawingHeight() - h - 10;
+    if (!(x0 < x && x < x0 + (n + 1) * w / 2 && y0 < y && y < y0 + h)) return;
+    int k = static_cast<int>(std::floor((x - x0) / (w / 2))) + 1;
+    // The visible right half of a card lies over the next slot when that one is empty.
+    if (k == n + 1 || s.mani[k][1] > kPlayed) --k;
+    // Something else painted over an empty slot must never play a card twice.
+    if (k < 1 || !inHand(s.mani[k][1])) return;
+
+    s.pos_mano = k;
+    s.carta_giocata = s.mani[k][1];
+    s.valore_giocata = valueOf(s.carta_giocata);
+    g.ui.playCardSound();
+    s.blocco = 100;
+    paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));
+    s.mani[k][1] = s.carta_giocata + kPlayed;
+    ridisegno_carte(g);
+}
+
+// The table cards marked "SEL", in table order, into prese.
+void scanMarks(GameState& s) {
+    s.n_prese = 0;
+    s.somma = 0;
+    for (int row = 1; row <= s.righe_tavolo; ++row)
+        for (int col = 1; col <= kColumns; ++col) {
+            const int c = s.tavolo[col][row];
+            if (c == 0 || !s.carta[c].sel) continue;
+            ++s.n_prese;
+            s.prese[s.n_prese] = c;
+            s.prese_x[s.n_prese] = static_cast<int>(std::lround(s.carta[c].left));
+            s.prese_y[s.n_prese] = static_cast<int>(std::lround(s.carta[c].top));
+            s.somma += valueOf(c);
+        }
+}
+
+}  // namespace
+
+void Form_MouseDown(Game& g, double x, double y) {
+    GameState& s = g.st;
+    g.ui.setVisible(Control::TxtEnglish, false);
+    g.ui.setVisible(Control::Text4, false);
+    g.ui.setVisible(Control::TxtHelp, false);
+    if (g.ui.pixel(x, y) == s.colore_sfondo) return;
+
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    if (s.stato_input == InputState::Mazzo) {
+        if (s.centro_x - w / 2 < x && x < s.centro_x + w / 2 && s.centro_y - h / 2 < y && y < s.centro_y + h / 2)
+            return pesca_dal_mazzo(g);
+    }
+    if (!(s.giocatore < 2 && s.blocco != 100)) return;
+    if (s.stato_input != InputState::Gioco1)
+        toggleMark(g, x, y);
+    else
+        chooseHandCard(g, x, y);
+}
+
+void pesca_dal_mazzo(Game& g) {
+    g.ui.playCardSound();
+    g.st.carta_giocata = g.st.ordine_mazzo[g.st.pos_mano];
+}
+
+void gioco1(Game& g) {
+    GameState& s = g.st;
+    s.blocco = 0;
+    s.stato_input = InputState::Gioco1;
+    g.ui.waitUntil(Wait::UserCard, [&s] { return s.carta_giocata != 0; });
+    s.stato_input = InputState::None;
+    s.blocco = 0;
+    Verifica(g);
+}
+
+void Verifica(Game& g) {
+    GameState& s = g.st;
+    s.n_uguali = 0;
+    s.uguali_pos.clear();
+    s.uguali_carta.clear();
+    carta_uguale(g);
+    s.n_somme = 0;
+    s.somme.clear();
+    carte_minori(g);
+    combina(g);
+
+    if (!s.esiste_uguale && !s.esiste_somma) {
+        s.blocco = 100;
+        repaintTableCards(g);
+        s.n_prese = 0;
+        s.somma = 0;
+        ritardo(g, 2);
+        return;
+    }
+    s.stato_input = InputState::Verifica;
+    for (;;) {
+        // The marking is checked as soon as it changes, before any further click
+        // can arrive, so the lock never closes over an illegal marking.
+        scanMarks(s);
+        const bool single = !s.esiste_uguale || s.n_prese == 1;
+        if (single && s.n_prese > 0 && s.somma == s.valore_giocata) break;
+        const int seen = s.mark_changes;
+        g.ui.waitUntil(Wait::UserMarks, [&s, seen] { return s.mark_changes != seen; });
+    }
+    s.blocco = 100;
+    ritardo(g, 2);
+}
+
+}  // namespace velmora

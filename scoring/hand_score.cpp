@@ -1,0 +1,60 @@
+#include "hand_score.h"
+
+#include "primiera.h"
+
+namespace velmora {
+
+std::string numero(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+HandPoints puntiMano(const GameState& s) {
+    HandPoints p;
+    const auto award = [](std::array<int, 2>& points, bool first, bool second) {
+        points[0] = first ? 1 : 0;
+        points[1] = second ? 1 : 0;
+    };
+    award(p.carte, s.n_carte_prese > 20, s.n_carte_prese < 20);
+    award(p.denari, s.n_denari > 5, s.n_denari < 5);
+    award(p.primiera, s.vince_primiera == 1, s.vince_primiera == 2);
+    award(p.settebello, s.settebello, !s.settebello);
+    p.scope = {s.scope[0], s.scope[2]};
+    for (int c = 0; c < 2; ++c) p.total[c] = p.carte[c] + p.denari[c] + p.primiera[c] + p.settebello[c] + p.scope[c];
+    return p;
+}
+
+bool partitaAperta(const GameState& s) {
+    const bool reached = s.punti_coppia1 >= s.punti_vittoria || s.punti_coppia2 >= s.punti_vittoria;
+    return !(reached && s.punti_coppia1 != s.punti_coppia2);
+}
+
+void mostra_primiera(Game& g) {
+    ScoreWindow& view = g.ui.scoreWindow();
+    for (int k = 1; k <= 8; ++k) {
+        const int couple = k <= 4 ? 1 : 2, suit = k <= 4 ? k : k - 4;
+        const int rank = g.st.primiera_semi[suit][couple];
+        view.setPrimieraCard(k, rank == 11 ? 0 : cartaDaRango(rank, suit));
+    }
+}
+
+void risultato(Game& g) {
+    GameState& s = g.st;
+    ScoreWindow& view = g.ui.scoreWindow();
+    view.setCoupleNames(s.coppie[1], s.coppie[2]);
+
+    const std::string yes = "YES", no = "NO";
+    view.addHandRow(s.riga_mano,
+                    {numero(s.n_carte_prese), numero(s.n_denari), s.vince_primiera == 1 ? yes : no,
+                     s.settebello ? yes : no, numero(s.scope[0])},
+                    {numero(40 - s.n_carte_prese), numero(10 - s.n_denari), s.vince_primiera == 2 ? yes : no,
+                     s.settebello ? no : yes, numero(s.scope[2])});
+
+    const HandPoints points = puntiMano(s);
+    s.punti_coppia1 += points.total[0];
+    s.punti_coppia2 += points.total[1];
+    const int leader = s.punti_coppia1 > s.punti_coppia2 ? 1 : s.punti_coppia2 > s.punti_coppia1 ? 2 : 0;
+    view.setTotals(s.punti_coppia1, s.punti_coppia2, leader);
+    mostra_primiera(g);
+    view.setContinueEnabled(partitaAperta(s));
+    if (g.observer) g.observer->handScored(s, points);
+}
+
+}  // namespace velmora

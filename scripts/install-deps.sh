@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velmora needs to build, run and test, when they are missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libqt6svg6
+  libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth
+)
+# Only the asset generators need these; `--tools` adds them.
+if [[ "${1:-}" == "--tools" ]]; then
+  packages+=(abcmidi sox)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  echo "Installing missing Debian packages: ${missing[*]}"
+  if [[ $(id -u) -ne 0 ]]; then SUDO=sudo; else SUDO=; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,31 @@
+// The command line of velmora-sim.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::sim {
+
+struct Options {
+    std::string name = "Player";
+    bool randomStrategy = false;
+    std::optional<std::uint64_t> seed;
+    int matches = 1;
+    int hands = 0;  // when set, the run stops after this many hands instead
+    int tipo = 0;
+    int target = 11;
+    int partner = 1;  // as the partner panel counts: 1 random, 2 Matteo, 3 Maria, 4 Carlo
+    std::string record;  // "" none, "-" standard output
+    bool quiet = false;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). On a wrong option or value,
+// returns nothing and sets `error` to one line naming it.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace velmora::sim

@@ -1,0 +1,223 @@
+#include "record_writer.h"
+
+#include <charconv>
+
+#include "primiera.h"
+
+namespace velmora::sim {
+namespace {
+
+void appendInt(std::string& out, long long n) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, end);
+}
+
+void appendString(std::string& out, const std::string& text) {
+    out += '"';
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+template <typename Range>
+void appendInts(std::string& out, const Range& values) {
+    out += '[';
+    bool first = true;
+    for (int v : values) {
+        if (!first) out += ',';
+        first = false;
+        appendInt(out, v);
+    }
+    out += ']';
+}
+
+void appendPair(std::string& out, int a, int b) {
+    out += '[';
+    appendInt(out, a);
+    out += ',';
+    appendInt(out, b);
+    out += ']';
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(std::FILE* out, std::uint64_t seed, const std::string& strategy)
+    : out_(out), seed_(seed), strategy_(strategy) {}
+
+void RecordWriter::flushLine() {
+    line_ += '\n';
+    std::fwrite(line_.data(), 1, line_.size(), out_);
+    line_.clear();
+}
+
+void RecordWriter::matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) {
+    ++match_;
+    handInMatch_ = 0;
+    line_ = "{\"kind\":\"match\",\"match\":";
+    appendInt(line_, match_);
+    line_ += ",\"seed\":";
+    appendInt(line_, static_cast<long long>(seed_));
+    line_ += ",\"tipo_gioco\":";
+    appendInt(line_, s.tipo_gioco);
+    line_ += ",\"punti_vittoria\":";
+    appendInt(line_, s.punti_vittoria);
+    line_ += ",\"names\":[";
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat > 1) line_ += ',';
+        appendString(line_, s.nomi[seat]);
+    }
+    line_ += "],\"strategy\":";
+    appendString(line_, strategy_);
+    line_ += ",\"seat_draw\":";
+    if (seatDraw) {
+        line_ += '[';
+        for (std::size_t i = 0; i < seatDraw->size(); ++i) {
+            if (i) line_ += ',';
+            line_ += "{\"seat\":";
+            appendInt(line_, (*seatDraw)[i][0]);
+            line_ += ",\"card\":";
+            appendInt(line_, (*seatDraw)[i][1]);
+            line_ += '}';
+        }
+        line_ += ']';
+    } else {
+        line_ += "null";
+    }
+    line_ += '}';
+    flushLine();
+}
+
+void RecordWriter::cutAttempt(int couple1Card, int couple2Card) {
+    if (!cuts_.empty()) cuts_ += ',';
+    appendPair(cuts_, couple1Card, couple2Card);
+}
+
+void RecordWriter::handDealt(const GameState& s) {
+    ++handInMatch_;
+    lastCapture_ = 0;
+    plays_.clear();
+    collected_.clear();
+    hand_ = "{\"kind\":\"hand\",\"match\":";
+    appendInt(hand_, match_);
+    hand_ += ",\"hand\":";
+    appendInt(hand_, handInMatch_);
+    hand_ += ",\"cut\":[" + cuts_ + "]";
+    cuts_.clear();
+    hand_ += ",\"dealer\":";
+    appendInt(hand_, s.mazziere);
+    hand_ += ",\"first\":";
+    appendInt(hand_, s.giocatore);
+    hand_ += ",\"deck\":";
+    appendInts(hand_, std::vector<int>(s.ordine_mazzo.begin() + 1, s.ordine_mazzo.end()));
+    hand_ += ",\"table\":[";
+    bool first = true;
+    for (int row = 1; row <= s.righe_tavolo; ++row)
+        for (int col = 1; col <= kColumns; ++col)
+            if (const int c = s.tavolo[col][row]) {
+                if (!first) hand_ += ',';
+                first = false;
+                hand_ += "{\"card\":";
+                appendInt(hand_, c);
+                hand_ += ",\"col\":";
+                appendInt(hand_, col);
+                hand_ += ",\"row\":";
+                appendInt(hand_, row);
+                hand_ += '}';
+            }
+    hand_ += "],\"hands\":[";
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat > 1) hand_ += ',';
+        std::vector<int> cards;
+        for (int p = 1; p <= s.carte_mano; ++p) cards.push_back(s.mani[p][seat]);
+        appendInts(hand_, cards);
+    }
+    hand_ += ']';
+}
+
+void RecordWriter::cardPlayed(const GameState&, const PlayRecord& play) {
+    if (!plays_.empty()) plays_ += ',';
+    plays_ += "{\"n\":";
+    appendInt(plays_, play.n);
+    plays_ += ",\"seat\":";
+    appendInt(plays_, play.seat);
+    plays_ += ",\"pos\":";
+    appendInt(plays_, play.pos);
+    plays_ += ",\"card\":";
+    appendInt(plays_, play.card);
+    plays_ += ",\"captured\":";
+    appendInts(plays_, play.captured);
+    plays_ += ",\"cell\":";
+    if (play.captured.empty())
+        appendPair(plays_, play.col, play.row);
+    else
+        plays_ += "null";
+    plays_ += play.sweep ? ",\"sweep\":true" : ",\"sweep\":false";
+    plays_ += ",\"class\":";
+    if (play.decisionClass)
+        appendInt(plays_, play.decisionClass);
+    else
+        plays_ += "null";
+    plays_ += play.randomCard ? ",\"random\":true}" : ",\"random\":false}";
+    if (!play.captured.empty()) lastCapture_ = play.seat;
+}
+
+void RecordWriter::tableCollected(const GameState&, const std::vector<int>& cards) {
+    collected_.clear();
+    appendInts(collected_, cards);
+}
+
+void RecordWriter::handScored(const GameState& s, const HandPoints& points) {
+    line_ = hand_;
+    line_ += ",\"plays\":[" + plays_ + "]";
+    line_ += ",\"last_capture\":";
+    if (lastCapture_)
+        appendInt(line_, lastCapture_);
+    else
+        line_ += "null";
+    line_ += ",\"collected\":" + (collected_.empty() ? std::string("[]") : collected_);
+    line_ += ",\"captured\":[";
+    appendInts(line_, std::vector<int>(s.carte_prese.begin() + 1, s.carte_prese.begin() + 1 + s.n_carte_prese));
+    line_ += ',';
+    appendInts(line_, std::vector<int>(s.carte_prese.begin() + 1 + s.n_carte_prese, s.carte_prese.end()));
+    line_ += "],\"denari\":";
+    appendPair(line_, s.n_denari, 10 - s.n_denari);
+    line_ += ",\"settebello\":";
+    appendInt(line_, s.settebello ? 1 : 2);
+    line_ += ",\"primiera\":";
+    appendPair(line_, totalePrimiera(s, 1), totalePrimiera(s, 2));
+    line_ += ",\"primiera_winner\":";
+    appendInt(line_, s.vince_primiera);
+    line_ += ",\"scope\":";
+    appendPair(line_, s.scope[0], s.scope[2]);
+    line_ += ",\"points\":";
+    appendPair(line_, points.total[0], points.total[1]);
+    line_ += ",\"totals\":";
+    appendPair(line_, s.punti_coppia1, s.punti_coppia2);
+    line_ += '}';
+    flushLine();
+}
+
+void RecordWriter::summary(int matches, int hands, int wins1, int wins2) {
+    line_ = "{\"kind\":\"summary\",\"matches\":";
+    appendInt(line_, matches);
+    line_ += ",\"hands\":";
+    appendInt(line_, hands);
+    line_ += ",\"wins\":";
+    appendPair(line_, wins1, wins2);
+    line_ += '}';
+    flushLine();
+}
+
+}  // namespace velmora::sim

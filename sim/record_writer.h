@@ -1,0 +1,42 @@
+// Writes a run as JSON Lines: a "match" line when a match starts, a "hand" line
+// when a hand is scored, a "summary" line at the end. Every move and point is in
+// it, so another program can replay and check the games.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game.h"
+
+namespace velmora::sim {
+
+class RecordWriter : public GameObserver {
+public:
+    RecordWriter(std::FILE* out, std::uint64_t seed, const std::string& strategy);
+
+    void matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) override;
+    void cutAttempt(int couple1Card, int couple2Card) override;
+    void handDealt(const GameState& s) override;
+    void cardPlayed(const GameState& s, const PlayRecord& play) override;
+    void tableCollected(const GameState& s, const std::vector<int>& cards) override;
+    void handScored(const GameState& s, const HandPoints& points) override;
+
+    void summary(int matches, int hands, int wins1, int wins2);
+
+private:
+    void flushLine();
+
+    std::FILE* out_;
+    std::uint64_t seed_;
+    std::string strategy_;
+    std::string line_;   // the line being built
+    std::string hand_;   // the hand line up to its plays
+    std::string plays_;  // the plays of the current hand
+    std::string cuts_;
+    std::string collected_;
+    int match_ = 0, handInMatch_ = 0, lastCapture_ = 0;
+};
+
+}  // namespace velmora::sim
