@@ -13,7 +13,7 @@ constexpr int kNameFont = 11;
 void printName(Game& g, int seat, Rgb colour) {
     const GameState& s = g.st;
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    const std::string& name = s.nomi[seat];
+    const std::string_view name = s.nomi[seat];
     switch (seat) {
         case 1: g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30, name, colour, kNameFont); break;
         case 3: g.ui.print(s.centro_x - w / 2, h + 20, name, colour, kNameFont); break;

@@ -43,7 +43,7 @@ public:
     void outlineBox(double, double, double, double, Rgb) override {}
     void pasteCard(int, double, double, double, double) override {}
     void pasteBack(Back, double, double, double, double) override {}
-    void print(double, double, const std::string&, Rgb, int) override {}
+    void print(double, double, std::string_view, Rgb, int) override {}
     bool animates() const override { return false; }
     // Colour under a point: the table green unless a test says otherwise.
     std::function<Rgb(double, double)> pixelAt;

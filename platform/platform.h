@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "color.h"
 
@@ -77,7 +78,7 @@ public:
     virtual void outlineBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;
     virtual void pasteCard(int card, double x, double y, double w, double h) = 0;
     virtual void pasteBack(Back back, double x, double y, double w, double h) = 0;
-    virtual void print(double x, double y, const std::string& text, Rgb colour, int fontSize) = 0;
+    virtual void print(double x, double y, std::string_view text, Rgb colour, int fontSize) = 0;
     virtual Rgb pixel(double x, double y) const = 0;
     // False where nobody watches: step-by-step animations may jump to their end state.
     virtual bool animates() const = 0;
