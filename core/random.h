@@ -13,10 +13,11 @@ public:
     Random();
     // Fixed seed; reseeds are ignored.
     explicit Random(std::uint64_t seed);
+    virtual ~Random() = default;
 
     // A uniform number in [0, 1).
-    double uniform();
-    void reseedFromClock();
+    virtual double uniform();
+    virtual void reseedFromClock();
     bool fixed() const { return fixed_; }
 
 private:

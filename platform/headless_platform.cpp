@@ -4,26 +4,6 @@
 
 namespace velmora {
 
-bool HeadlessPlatform::isVisible(Control c) const {
-    auto it = visible_.find(c);
-    return it != visible_.end() && it->second;
-}
-
-std::string HeadlessPlatform::caption(Control c) const {
-    auto it = captions_.find(c);
-    return it == captions_.end() ? std::string() : it->second;
-}
-
-bool HeadlessPlatform::menuEnabled(Menu m) const {
-    auto it = menuEnabled_.find(m);
-    return it == menuEnabled_.end() || it->second;
-}
-
-bool HeadlessPlatform::menuChecked(Menu m) const {
-    auto it = menuChecked_.find(m);
-    return it != menuChecked_.end() && it->second;
-}
-
 void HeadlessPlatform::startTimer(int milliseconds) {
     intervalMs_ = milliseconds;
     timerRunning_ = true;

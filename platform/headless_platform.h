@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "platform.h"
@@ -59,16 +58,16 @@ public:
     void moveControl(Control, double, double) override {}
     void resizeControl(Control, double, double) override {}
     Size controlSize(Control) const override { return {100, 30}; }
-    void setVisible(Control c, bool visible) override { visible_[c] = visible; }
-    bool isVisible(Control c) const override;
-    void setCaption(Control c, const std::string& text) override { captions_[c] = text; }
-    std::string caption(Control c) const;
+    void setVisible(Control c, bool visible) override { visible_[static_cast<int>(c)] = visible; }
+    bool isVisible(Control c) const override { return visible_[static_cast<int>(c)]; }
+    void setCaption(Control c, const std::string& text) override { captions_[static_cast<int>(c)] = text; }
+    const std::string& caption(Control c) const { return captions_[static_cast<int>(c)]; }
     void placePartnerPanel(double, double) override {}
     void setNameBox(const std::string&) override {}
-    void setMenuEnabled(Menu m, bool enabled) override { menuEnabled_[m] = enabled; }
-    void setMenuChecked(Menu m, bool checked) override { menuChecked_[m] = checked; }
-    bool menuEnabled(Menu m) const;
-    bool menuChecked(Menu m) const;
+    void setMenuEnabled(Menu m, bool enabled) override { menuEnabled_[static_cast<int>(m)] = enabled; }
+    void setMenuChecked(Menu m, bool checked) override { menuChecked_[static_cast<int>(m)] = checked; }
+    bool menuEnabled(Menu m) const { return menuEnabled_[static_cast<int>(m)]; }
+    bool menuChecked(Menu m) const { return menuChecked_[static_cast<int>(m)]; }
 
     ScoreWindow& scoreWindow() override { return score; }
 
@@ -90,9 +89,17 @@ public:
 
 private:
     double width_ = 1016, height_ = 690;
-    std::map<Control, bool> visible_;
-    std::map<Control, std::string> captions_;
-    std::map<Menu, bool> menuEnabled_, menuChecked_;
+    static constexpr int kControls = static_cast<int>(Control::PartnerPanel) + 1;
+    static constexpr int kMenus = static_cast<int>(Menu::Rate3) + 1;
+    std::array<bool, kControls> visible_{};
+    std::array<std::string, kControls> captions_{};
+    std::array<bool, kMenus> menuEnabled_ = filled(true);
+    std::array<bool, kMenus> menuChecked_{};
+    static constexpr std::array<bool, kMenus> filled(bool v) {
+        std::array<bool, kMenus> a{};
+        a.fill(v);
+        return a;
+    }
     std::function<void()> onTick_;
     bool timerRunning_ = false, quit_ = false;
     int intervalMs_ = 0;

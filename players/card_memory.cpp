@@ -80,7 +80,16 @@ void ord_massimo(GameState& s) {
 
 void carta_su_vuoto(Game& g) {
     GameState& s = g.st;
-    for (int v = 1; v <= 10; ++v) s.conta_valori[v] = conosciute(g, v);
+    // known(v) for all ten values in one pass over the hands.
+    s.conta_valori.fill(0);
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int p = 1; p <= s.carte_mano; ++p) {
+            const int entry = s.mani[p][seat];
+            if (entry > kPlayed)
+                ++s.conta_valori[valueOf(entry - kPlayed)];
+            else if (seat == s.giocatore && entry > 0)
+                ++s.conta_valori[valueOf(entry)];
+        }
     s.n_prese = 0;
     ord_massimo(s);
     for (int p = 10; p >= 1; --p) {

@@ -20,66 +20,85 @@ void Trova_Combinazioni(GameState& s) {
     }
 }
 
-void carta_uguale(Game& g) {
-    GameState& s = g.st;
-    s.esiste_uguale = false;
+namespace {
+
+// The cards on the table in table order (row by row, column by column).
+struct TableCards {
+    int n = 0;
+    int card[kColumns * kMaxRows];
+};
+
+TableCards tableCards(const GameState& s) {
+    TableCards t;
     for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col) {
-            const int card = s.tavolo[col][row];
-            if (card == 0 || valueOf(card) != s.valore_giocata) continue;
-            if (s.giocatore == 1 && g.chooser[1] == Chooser::Person) {
-                s.esiste_uguale = true;
-                return;
-            }
-            ++s.n_uguali;
-            s.uguali_pos.push_back(s.pos_mano);
-            s.uguali_carta.push_back(card);
-        }
+        for (int col = 1; col <= kColumns; ++col)
+            if (const int c = s.tavolo[col][row]) t.card[t.n++] = c;
+    return t;
 }
 
-void carte_minori(Game& g) {
+bool listsOnly(const Game& g) { return !(g.st.giocatore == 1 && g.chooser[1] == Chooser::Person); }
+
+void cartaUgualeIn(Game& g, const TableCards& table) {
+    GameState& s = g.st;
+    s.esiste_uguale = false;
+    for (int i = 0; i < table.n; ++i) {
+        const int card = table.card[i];
+        if (valueOf(card) != s.valore_giocata) continue;
+        if (!listsOnly(g)) {
+            s.esiste_uguale = true;
+            return;
+        }
+        ++s.n_uguali;
+        s.uguali_pos.push_back(s.pos_mano);
+        s.uguali_carta.push_back(card);
+    }
+}
+
+void carteMinoriIn(Game& g, const TableCards& table) {
     GameState& s = g.st;
     s.n_prese = 0;
     s.somma = 0;
     for (int k = 0; k < s.n_uguali; ++k)
         if (s.uguali_pos[k] == s.pos_mano) return;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col) {
-            const int card = s.tavolo[col][row];
-            if (card == 0 || valueOf(card) == 10 || valueOf(card) >= s.valore_giocata) continue;
-            s.prese[++s.n_prese] = card;
-            s.somma += valueOf(card);
-        }
+    for (int i = 0; i < table.n; ++i) {
+        const int v = valueOf(table.card[i]);
+        if (v == 10 || v >= s.valore_giocata) continue;
+        s.prese[++s.n_prese] = table.card[i];
+        s.somma += v;
+    }
 }
+
+}  // namespace
+
+void carta_uguale(Game& g) { cartaUgualeIn(g, tableCards(g.st)); }
+
+void carte_minori(Game& g) { carteMinoriIn(g, tableCards(g.st)); }
 
 void combina(Game& g) {
     GameState& s = g.st;
     s.esiste_somma = false;
     const int m = s.n_prese;
     if (m > 8 || s.somma < s.valore_giocata || m < 2) return;
-    const bool person = s.giocatore == 1 && g.chooser[1] == Chooser::Person;
+    int values[9];
+    for (int i = 1; i <= m; ++i) values[i] = valueOf(s.prese[i]);
     int e = 0;
     for (int f = 1; f <= (1 << m) - 1; ++f) {
         const std::string& pattern = s.combinazioni[f];
-        SumCapture subset;
         s.somma = 0;
-        int t = 0;
-        for (int i = 1; i <= m; ++i) {
-            const int d = pattern[i - 1] - '0';
-            if (d == 0) continue;
-            s.somma += valueOf(s.prese[d]);
-            subset.cards[t++] = s.prese[d];
-        }
+        for (int i = 1; i <= m; ++i)
+            if (const int d = pattern[i - 1] - '0') s.somma += values[d];
         if (s.somma != s.valore_giocata) continue;
-        if (person) {
+        if (!listsOnly(g)) {
             s.esiste_somma = true;
             return;
         }
-        subset.ordinal = ++e;
-        subset.n = t;
-        subset.pos = s.pos_mano;
+        SumCapture capture;
+        for (int i = 1; i <= m; ++i)
+            if (const int d = pattern[i - 1] - '0') capture.cards[capture.n++] = s.prese[d];
+        capture.ordinal = ++e;
+        capture.pos = s.pos_mano;
         ++s.n_somme;
-        s.somme.push_back(subset);
+        s.somme.push_back(capture);
     }
 }
 
@@ -98,11 +117,12 @@ void cerca_prese_giocatore(Game& g) {
     s.n_uguali = 0;
     s.uguali_pos.clear();
     s.uguali_carta.clear();
-    forEachUnplayed([&] { carta_uguale(g); });
+    const TableCards table = tableCards(s);
+    forEachUnplayed([&] { cartaUgualeIn(g, table); });
     s.n_somme = 0;
     s.somme.clear();
     forEachUnplayed([&] {
-        carte_minori(g);
+        carteMinoriIn(g, table);
         combina(g);
     });
 }
