@@ -1,0 +1,89 @@
+// A game on the headless platform with helpers to lay out a rigged table and
+// hands, and a random source that answers from a list.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+#include "cards.h"
+#include "captures.h"
+#include "game.h"
+#include "headless_platform.h"
+
+namespace velmora::testing {
+
+// Answers uniform() from a list, then falls back to a fixed seed.
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() : Random(7) {}
+    std::deque<double> next;
+    double uniform() override {
+        if (next.empty()) return Random::uniform();
+        const double u = next.front();
+        next.pop_front();
+        return u;
+    }
+    // The draw that makes Int(n * u + 1) equal k.
+    static double pick(int k, int n) { return (k - 0.5) / n; }
+};
+
+struct TestTable {
+    HeadlessPlatform ui;
+    ScriptedRandom rng;
+    Game game{ui, rng};
+    GameState& s = game.st;
+
+    TestTable() {
+        Trova_Combinazioni(s);
+        game.chooser = {Chooser::Computer, Chooser::Person, Chooser::Computer, Chooser::Computer,
+                        Chooser::Computer};
+        s.nomi = {"", "Player", "Matteo", "Maria", "Carlo"};
+        s.velocita = 30;
+        s.larghezza_carta = 100;
+        s.altezza_carta = 186;
+        s.centro_x = 508;
+        s.centro_y = 345;
+        s.tavolo_x = s.centro_x - 2 * s.larghezza_carta - 6;
+        s.tavolo_y = s.centro_y - 1.5 * s.altezza_carta - 4;
+        s.mucchio_x = {s.altezza_carta - s.larghezza_carta + 22, 0, 2 * s.centro_x - s.altezza_carta - 22};
+        s.mucchio_y = 2 * s.centro_y - s.altezza_carta - 10;
+        s.carte_mano = 9;
+        s.colore_sfondo = kTableGreen;
+    }
+
+    // Lays cards on the table in table order (row 1 columns 1-4, then row 2, ...).
+    void table(std::initializer_list<int> cards) {
+        for (auto& col : s.tavolo)
+            for (int& cell : col) cell = 0;
+        int i = 0;
+        for (int card : cards) {
+            const int col = i % kColumns + 1, row = i / kColumns + 1;
+            s.tavolo[col][row] = card;
+            s.carta[card].left = s.tavolo_x + (s.larghezza_carta + 4) * (col - 1);
+            s.carta[card].top = s.tavolo_y + (s.altezza_carta + 4) * (row - 1);
+            ++i;
+        }
+        recount();
+    }
+
+    void recount() {
+        int n = 0;
+        s.valore_tavolo = 0;
+        for (int row = 1; row <= s.righe_tavolo; ++row)
+            for (int col = 1; col <= kColumns; ++col)
+                if (s.tavolo[col][row]) ++n, s.valore_tavolo += valueOf(s.tavolo[col][row]);
+        s.posti_vuoti = kCells - n;
+    }
+
+    // Gives a seat its hand (positions 1..); a negative number is a played card.
+    void hand(int seat, std::initializer_list<int> cards) {
+        for (int p = 1; p <= 11; ++p) s.mani[p][seat] = 0;
+        int p = 0;
+        for (int card : cards) s.mani[++p][seat] = card < 0 ? -card + kPlayed : card;
+    }
+
+    std::vector<int> taken() const { return {s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese}; }
+};
+
+}  // namespace velmora::testing
