@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import lettering  # noqa: E402
 import pips  # noqa: E402
-from svg import Doc, group, rect, rotate180  # noqa: E402
+from svg import Doc, group, num, path, rect, rotate180  # noqa: E402
 
 W, H = 100, 186
 SUITS = {1: "coins", 2: "cups", 3: "clubs", 4: "swords"}
@@ -37,7 +37,11 @@ def corner_index(value):
     height = 12
     ink = "#1a1a1a"
     x = 4.5 if len(text) == 1 else 3.2
-    one = group([lettering.strokes(text, x, 5, height, ink, 1.75, spacing=0.8)])
+    mark = []
+    if value in (6, 9):
+        # A bar under 6 and 9, so the upside-down corner cannot be misread.
+        mark.append(path("M%s,19.2 L%s,19.2" % (num(x + 0.6), num(x + 6.6)), None, ink, 1.5))
+    one = group([lettering.strokes(text, x, 5, height, ink, 1.75, spacing=0.8)] + mark)
     return group([one, rotate180([one], W / 2, H / 2)])
 
 
