@@ -2,7 +2,7 @@
 
 from signs import (Baton, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, INK, RED, DARK_RED, coin, cup, curved_sword,
                    straight_sword, weave, petal)
-from svg import circle, ellipse, group, path, place
+from svg import circle, ellipse, group, path, place, rect
 
 CX, CY = 50, 93
 
@@ -195,26 +195,28 @@ def ace_of_cups(doc):
 
 def ace_of_clubs(doc):
     # A big knotted club, thicker at the head, with a red sash wound round it.
-    club = path("M-6,64 C-7,34 -9,-8 -14,-50 C-15.5,-62 -6,-70 1,-69 C11,-68 16,-60 14,-49 "
-                "C8,-10 7,32 6,64 C4,69 -4,69 -6,64 Z", Baton.WOOD, INK, 1.0)
-    shine = path("M-3.4,60 C-4.4,30 -5.6,-10 -9.6,-50", None, Baton.LIGHT, 3.2)
-    shade = path("M3.8,60 C4.6,30 6,-10 10,-48", None, Baton.SHADE, 2.4)
+    def half(y):  # half the club's width at height y
+        return 6.5 + (64 - y) / 134 * 8.5
+    club = path("M-6.5,64 C-8,30 -11,-14 -15,-50 C-16.5,-64 -7,-71 0,-71 C7,-71 16.5,-64 15,-50 "
+                "C11,-14 8,30 6.5,64 C5,69 -5,69 -6.5,64 Z", Baton.WOOD, INK, 1.0)
+    shine = path("M-3.6,60 C-5,30 -7.4,-10 -10.6,-50", None, Baton.LIGHT, 3.4)
+    shade = path("M4,60 C5.4,30 7.6,-10 10.8,-48", None, Baton.SHADE, 2.6)
     knots = []
-    for y, side in ((44, 1), (24, -1), (2, 1), (-20, -1), (-40, 1), (-56, -1)):
-        x = (6.6 + (64 - y) * 0.05) * side
-        knots.append(path("M%.1f,%.1f c%.1f,-2 %.1f,-6 %.1f,-7 c1,2 1,5 %.1f,7 Z"
-                          % (x - side, y + 2, 3 * side, 5 * side, 5 * side, -3 * side), Baton.KNOT, INK, 0.6))
-        knots.append(ellipse(x + 4.6 * side, y - 2.4, 1.3, 2.1, "#d9a066", INK, 0.4))
-    cap = group([ellipse(0, 65, 7.2, 3.2, GOLD, INK, 0.7), ellipse(0, 70, 5, 3.4, RED, INK, 0.6),
-                 circle(0, 75, 3.4, GOLD, INK, 0.6), circle(-1, 74, 1.1, GOLD_LIGHT)])
+    for y, side in ((46, 1), (26, -1), (4, 1), (-18, -1), (-38, 1), (-56, -1)):
+        knots.append(group([rect(-1.5, -2.4, 6.5, 4.8, 2.2, fill=Baton.KNOT, stroke=INK, sw=0.6),
+                            ellipse(5, 0, 1.4, 2.4, "#dcaa72", INK, 0.5),
+                            ellipse(5, 0, 0.5, 1, "#a8733e")],
+                           "translate(%.2f %.2f) rotate(%d)" % (half(y) * side - side, y, -35 if side > 0 else -145)))
+    cap = group([ellipse(0, 65, 7.8, 3.3, GOLD, INK, 0.7), ellipse(0, 70, 5.4, 3.4, RED, INK, 0.6),
+                 circle(0, 75, 3.6, GOLD, INK, 0.6), circle(-1, 74, 1.1, GOLD_LIGHT)])
     sash = group([
-        path("M-10,-26 C-3,-22 5,-26 11,-33 L10.4,-25 C5,-18 -3,-15 -9.6,-19 Z", RED, INK, 0.7),
-        path("M-8.8,8 C-2,12 5,8 9.6,2 L9.4,9 C5,15 -2,18 -8.6,15 Z", RED, INK, 0.7),
-        path("M-10,-22 C-18,-14 -22,-2 -17,10 C-20,2 -16,-8 -9.6,-12 Z", DARK_RED, INK, 0.7),
-        path("M9.4,6 C16,12 20,22 16,32 C15,24 12,18 8.8,14 Z", DARK_RED, INK, 0.7),
+        path("M-12,-28 C-4,-23 6,-28 12.6,-36 L12,-27 C6,-19 -4,-15 -11.4,-19 Z", RED, INK, 0.7),
+        path("M-9.4,12 C-2,16 5,12 9.8,5 L9.6,13 C5,19 -2,22 -9.2,19 Z", RED, INK, 0.7),
+        path("M-11.8,-23 C-20,-15 -24,-2 -19,10 C-22,2 -18,-8 -11.2,-13 Z", DARK_RED, INK, 0.7),
+        path("M9.6,10 C16,16 20,26 16,36 C15,28 12,22 9.2,18 Z", DARK_RED, INK, 0.7),
     ])
-    leaves = group([leaf(-10, -60, -150, 1.5), leaf(9, -63, -30, 1.5), leaf(-1, -68, -95, 1.3, "#4f9a37")])
-    return place([leaves, club, shine, shade, group(knots), cap, sash], CX, CY - 2, 1.0)
+    leaves = group([leaf(-12, -62, -150, 1.5), leaf(11, -64, -30, 1.5), leaf(-1, -70, -95, 1.3, "#4f9a37")])
+    return place([leaves, group(knots), club, shine, shade, cap, sash], CX, CY - 2, 1.0)
 
 
 def ace_of_swords(doc):

@@ -148,17 +148,16 @@ class Baton(Strand):
         return group(out)
 
     def _knot(self, s, side):
+        """A cut-off twig on one side, with a growth ring across the staff."""
         (x, y), d = at(self.points, self.acc, s)
         ang = math.degrees(math.atan2(d[1], d[0]))
         hw = self.hw
-        stub = path("M-1.9,%s C-1.4,%s 1.4,%s 1.9,%s Z" % (num(0), num(-hw * 0.9), num(-hw * 0.9), num(0)),
-                    self.KNOT, INK, 0.5)
-        t = "translate(%s %s) rotate(%s) translate(0 %s)" % (num(x), num(y), num(ang), num(-hw * side * 0.95))
-        if side < 0:
-            t += " scale(1 -1)"
-        ring = path("M%s,%s L%s,%s" % (num(-0.2), num(-hw * 0.95 * side * 0 - hw), num(-0.2), num(hw)), None, self.SHADE, 0.6)
-        ring_g = group([ring], "translate(%s %s) rotate(%s)" % (num(x), num(y), num(ang)))
-        return group([group([stub], t), ring_g])
+        stub = path("M-1.9,0 C-1.4,%s 1.4,%s 1.9,0 Z" % (num(-hw * 0.9), num(-hw * 0.9)), self.KNOT, INK, 0.5)
+        ring = path("M-0.2,%s L-0.2,%s" % (num(-hw), num(hw)), None, self.SHADE, 0.6)
+        flip = " scale(1 -1)" if side < 0 else ""
+        return group([stub], "translate(%s %s) rotate(%s) translate(0 %s)%s" % (
+            num(x), num(y), num(ang), num(-hw * side * 0.95), flip)) + group(
+            [ring], "translate(%s %s) rotate(%s)" % (num(x), num(y), num(ang)))
 
     def _cap(self, s, inward):
         (x, y), d = at(self.points, self.acc, s)
