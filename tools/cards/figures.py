@@ -106,11 +106,11 @@ def held_long(doc, suit, grip, top, bottom=None):
 
 def frame(doc, colour, value):
     """The thin frame of a court card, with boxes for the corner numbers."""
-    w = 16.4 if value == 10 else 13.2
+    w, h = (19.2 if value == 10 else 14.6), 22
     return group([
         rect(4, 4, 92, 178, 3, stroke=colour, sw=1.2),
-        rect(2.2, 2.2, w, 19.5, 2.5, fill="#ffffff", stroke=colour, sw=1.2),
-        rect(100 - 2.2 - w, 186 - 2.2 - 19.5, w, 19.5, 2.5, fill="#ffffff", stroke=colour, sw=1.2),
+        rect(2.2, 2.2, w, h, 2.5, fill="#ffffff", stroke=colour, sw=1.2),
+        rect(100 - 2.2 - w, 186 - 2.2 - h, w, h, 2.5, fill="#ffffff", stroke=colour, sw=1.2),
     ])
 
 

@@ -33,15 +33,17 @@ def blank_card(doc):
 
 
 def corner_index(value):
+    """The value in the top-left corner and, upside down, in the bottom-right one."""
     text = str(value)
-    height = 12
+    height, top = 14, 4.5
     ink = "#1a1a1a"
-    x = 4.5 if len(text) == 1 else 3.2
+    x = 4.2 if len(text) == 1 else 2.8
     mark = []
     if value in (6, 9):
         # A bar under 6 and 9, so the upside-down corner cannot be misread.
-        mark.append(path("M%s,19.2 L%s,19.2" % (num(x + 0.6), num(x + 6.6)), None, ink, 1.5))
-    one = group([lettering.strokes(text, x, 5, height, ink, 1.75, spacing=0.8)] + mark)
+        y = top + height + 2.4
+        mark.append(path("M%s,%s L%s,%s" % (num(x + 0.7), num(y), num(x + 7.7), num(y)), None, ink, 1.7))
+    one = group([lettering.strokes(text, x, top, height, ink, 2.2, spacing=0.8)] + mark)
     return group([one, rotate180([one], W / 2, H / 2)])
 
 
