@@ -96,7 +96,7 @@ def swords(doc, n):
         for (p, q), (r, s) in zip(la, lb):
             a.append(curved_sword(p, q, -5, guard=5.5))
             b.append(curved_sword(r, s, 5, guard=5.5))
-    top = [straight_sword((CX, 160 if n > 5 else 156), (CX, 18), guard=6.5)] if n % 2 else []
+    top = [straight_sword((CX, 162), (CX, 18), guard=6.5)] if n % 2 else []
     return weave(doc, a, b, top)
 
 
@@ -159,7 +159,7 @@ def fleuron(x, y, flip=False):
         path("M0,-1 C4,-3 9,-3 11,-8 C7,-7 4,-8 3,-11 C2,-6 1.5,-3 0,-1 Z", GOLD, INK, 0.6),
         circle(0, 1.2, 2, GREEN, INK, 0.5),
     ]
-    t = "translate(%s %s)" % (x, y) + (" scale(1 -1)" if flip else "")
+    t = "translate(%s %s) scale(1.4 %s)" % (x, y, -1.4 if flip else 1.4)
     return group(parts, t)
 
 
@@ -173,7 +173,7 @@ def ace_of_coins(doc):
     for i in range(40):
         a = 2 * math.pi * i / 40
         ring.append(circle(31.6 * math.cos(a), 31.6 * math.sin(a), 0.65, GOLD_DARK))
-    return group([fleuron(CX, CY - 44), fleuron(CX, CY + 44, True),
+    return group([fleuron(CX, CY - 43), fleuron(CX, CY + 43, True),
                   place([group(rays), group(ring), place([coin(doc, ornate=True)], 0, 0, 3.05)], CX, CY)])
 
 
