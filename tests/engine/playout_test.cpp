@@ -1,0 +1,170 @@
+// Many seeded hands by computer players (and by the random baseline), checked
+// play by play: the card came from the player's hand, every capture is legal,
+// no card that could capture is laid, and the points agree with the cards taken.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "cards.h"
+#include "hand_score.h"
+#include "headless_platform.h"
+#include "human_turn.h"
+#include "invariants.h"
+#include "match.h"
+
+using namespace velmora;
+
+namespace {
+
+bool sumExists(const std::vector<int>& lower, int value) {
+    if (lower.size() > 8 || lower.size() < 2) return false;
+    for (unsigned f = 1; f < (1u << lower.size()); ++f) {
+        int sum = 0, n = 0;
+        for (std::size_t i = 0; i < lower.size(); ++i)
+            if (f >> i & 1) sum += valueOf(lower[i]), ++n;
+        if (n >= 2 && sum == value) return true;
+    }
+    return false;
+}
+
+class Referee : public GameObserver {
+public:
+    void handDealt(const GameState& s) override {
+        table_.clear();
+        taken_[0].clear(), taken_[1].clear();
+        plays_ = 0;
+        for (int row = 1; row <= s.righe_tavolo; ++row)
+            for (int col = 1; col <= kColumns; ++col)
+                if (s.tavolo[col][row]) table_.push_back(s.tavolo[col][row]);
+        for (int seat = 1; seat <= 4; ++seat)
+            for (int p = 1; p <= s.carte_mano; ++p) hands_[seat].insert(s.mani[p][seat]);
+        firstSeat_ = s.giocatore;
+        dealer_ = s.mazziere;
+    }
+
+    void cardPlayed(const GameState& s, const PlayRecord& play) override {
+        ++plays_;
+        ASSERT_EQ(play.n, plays_);
+        ASSERT_EQ(invariantViolation(s), "");
+        ASSERT_EQ(hands_[play.seat].erase(play.card), 1u) << "card " << play.card << " not in seat " << play.seat;
+        if (plays_ == 1) EXPECT_EQ(play.seat, firstSeat_);
+        const int value = valueOf(play.card);
+        bool equalOnTable = false;
+        std::vector<int> lower;
+        for (int c : table_) {
+            equalOnTable = equalOnTable || valueOf(c) == value;
+            if (valueOf(c) < value) lower.push_back(c);
+        }
+        if (play.captured.empty()) {
+            EXPECT_FALSE(equalOnTable || sumExists(lower, value)) << "card " << play.card << " laid but could capture";
+            table_.push_back(play.card);
+        } else {
+            int sum = 0;
+            for (int c : play.captured) {
+                auto it = std::find(table_.begin(), table_.end(), c);
+                ASSERT_NE(it, table_.end()) << "captured card " << c << " not on the table";
+                table_.erase(it);
+                sum += valueOf(c);
+            }
+            if (equalOnTable)
+                EXPECT_TRUE(play.captured.size() == 1 && valueOf(play.captured[0]) == value);
+            else
+                EXPECT_TRUE(play.captured.size() >= 2 && sum == value);
+            auto& pile = taken_[coupleOf(play.seat) - 1];
+            pile.insert(play.card);
+            pile.insert(play.captured.begin(), play.captured.end());
+            lastCapture_ = play.seat;
+        }
+        EXPECT_EQ(play.sweep, table_.empty() && plays_ != 36 + s.tipo_gioco * s.tipo_gioco);
+        sweeps_[coupleOf(play.seat) - 1] += play.sweep;
+    }
+
+    void tableCollected(const GameState&, const std::vector<int>& cards) override {
+        EXPECT_EQ(std::multiset<int>(cards.begin(), cards.end()), std::multiset<int>(table_.begin(), table_.end()));
+        taken_[coupleOf(lastCapture_) - 1].insert(cards.begin(), cards.end());
+    }
+
+    void handScored(const GameState& s, const HandPoints& points) override {
+        ++hands;
+        EXPECT_EQ(plays_, 36 + s.tipo_gioco * s.tipo_gioco);
+        EXPECT_EQ(hands_[dealer_].size(), 0u);
+        const std::set<int> couple1(s.carte_prese.begin() + 1, s.carte_prese.begin() + 1 + s.n_carte_prese);
+        EXPECT_EQ(couple1, taken_[0]);
+        EXPECT_EQ(taken_[0].size() + taken_[1].size(), 40u);
+        int coins = 0;
+        for (int c : taken_[0]) coins += isCoin(c);
+        EXPECT_EQ(s.n_denari, coins);
+        EXPECT_EQ(s.settebello, taken_[0].count(kSettebello) == 1);
+        EXPECT_EQ(s.scope[0], sweeps_[0]);
+        EXPECT_EQ(s.scope[2], sweeps_[1]);
+        const HandPoints expected = puntiMano(s);
+        EXPECT_EQ(points.total, expected.total);
+        EXPECT_EQ(s.punti_coppia1, total1_ + points.total[0]);
+        EXPECT_EQ(s.punti_coppia2, total2_ + points.total[1]);
+        total1_ = s.punti_coppia1, total2_ = s.punti_coppia2;
+        sweeps_[0] = sweeps_[1] = 0;
+    }
+
+    void matchEnded(const GameState&) override { total1_ = total2_ = 0; }
+
+    int hands = 0;
+
+private:
+    std::vector<int> table_;
+    std::set<int> taken_[2];
+    std::multiset<int> hands_[5];
+    int plays_ = 0, firstSeat_ = 0, dealer_ = 0, lastCapture_ = 0;
+    int sweeps_[2] = {};
+    int total1_ = 0, total2_ = 0;
+};
+
+struct PlayoutCase {
+    Chooser chooser;
+    int tipo;
+    std::uint64_t seed;
+};
+
+class Playout : public ::testing::TestWithParam<PlayoutCase> {};
+
+TEST_P(Playout, EveryPlayIsLegalAndThePointsAddUp) {
+    const PlayoutCase c = GetParam();
+    HeadlessPlatform ui;
+    Random rng(c.seed);
+    Game game(ui, rng);
+    Referee referee;
+    game.observer = &referee;
+    game.chooser = {c.chooser, c.chooser, c.chooser, c.chooser, c.chooser};
+    game.st.tipo_gioco = c.tipo;
+    game.st.nomi[1] = "Player";
+    constexpr int kHands = 400;
+    ui.script = [&](Wait what) {
+        GameState& s = game.st;
+        switch (what) {
+            case Wait::PartnerPanel:
+                s.scelta_partner = 1 + referee.hands % 4;
+                s.partner_ok = true;
+                break;
+            case Wait::SeatDrawButton: ui.setVisible(Control::OKcontinua, false); break;
+            case Wait::DeckClick: pesca_dal_mazzo(game); break;
+            case Wait::ScoreChoice:
+                if (referee.hands >= kHands)
+                    ui.requestQuit();
+                else if (partitaAperta(s))
+                    scelta_continua(game);
+                else
+                    scelta_nuova_partita(game);
+                break;
+            default: FAIL() << "unexpected wait";
+        }
+    };
+    avvio_motore(game);
+    EXPECT_THROW(Main(game), QuitRequested);
+    EXPECT_EQ(referee.hands, kHands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Playout,
+                         ::testing::Values(PlayoutCase{Chooser::Computer, 0, 1}, PlayoutCase{Chooser::Computer, 2, 2},
+                                           PlayoutCase{Chooser::Random, 0, 3}, PlayoutCase{Chooser::Random, 2, 4}));
+
+}  // namespace
