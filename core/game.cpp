@@ -43,7 +43,7 @@ namespace {
 void waitTimer(Game& g, int milliseconds) {
     g.st.tempo_scaduto = false;
     g.ui.startTimer(milliseconds);
-    g.ui.waitUntil(Wait::Delay, [&g] { return g.st.tempo_scaduto; });
+    g.ui.waitUntil(Wait::Delay, g.delayOver);
     g.ui.stopTimer();
 }
 }  // namespace

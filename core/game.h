@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "game_state.h"
@@ -55,6 +56,8 @@ struct Game {
     Game(Platform& platform, Random& random) : ui(platform), rng(random) {
         ui.setTimerHandler([this] { st.tempo_scaduto = true; });
     }
+    // The end of a delay, made once: delays are the game's most frequent wait.
+    const std::function<bool()> delayOver = [this] { return st.tempo_scaduto; };
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

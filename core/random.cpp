@@ -46,6 +46,10 @@ std::uint64_t Random::next() {
     return result;
 }
 
-double Random::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::nextScripted() {
+    const double u = scripted.front();
+    scripted.pop_front();
+    return u;
+}
 
 }  // namespace velmora

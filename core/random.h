@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 namespace velmora {
 
@@ -13,16 +14,22 @@ public:
     Random();
     // Fixed seed; reseeds are ignored.
     explicit Random(std::uint64_t seed);
-    virtual ~Random() = default;
 
     // A uniform number in [0, 1).
-    virtual double uniform();
-    virtual void reseedFromClock();
+    double uniform() {
+        if (!scripted.empty()) return nextScripted();
+        return static_cast<double>(next() >> 11) * 0x1.0p-53;
+    }
+    void reseedFromClock();
     bool fixed() const { return fixed_; }
+
+    // Tests: numbers that uniform() returns first, in order.
+    std::deque<double> scripted;
 
 private:
     void seed(std::uint64_t s);
     std::uint64_t next();
+    double nextScripted();
 
     std::uint64_t s_[4];
     bool fixed_;

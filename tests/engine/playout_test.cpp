@@ -48,7 +48,9 @@ public:
         ASSERT_EQ(play.n, plays_);
         ASSERT_EQ(invariantViolation(s), "");
         ASSERT_EQ(hands_[play.seat].erase(play.card), 1u) << "card " << play.card << " not in seat " << play.seat;
-        if (plays_ == 1) EXPECT_EQ(play.seat, firstSeat_);
+        if (plays_ == 1) {
+            EXPECT_EQ(play.seat, firstSeat_);
+        }
         const int value = valueOf(play.card);
         bool equalOnTable = false;
         std::vector<int> lower;

@@ -13,17 +13,11 @@
 
 namespace velmora::testing {
 
-// Answers uniform() from a list, then falls back to a fixed seed.
+// A fixed seed; tests put the numbers they need in front through `next`.
 class ScriptedRandom : public Random {
 public:
     ScriptedRandom() : Random(7) {}
-    std::deque<double> next;
-    double uniform() override {
-        if (next.empty()) return Random::uniform();
-        const double u = next.front();
-        next.pop_front();
-        return u;
-    }
+    std::deque<double>& next = scripted;
     // The draw that makes Int(n * u + 1) equal k.
     static double pick(int k, int n) { return (k - 0.5) / n; }
 };
