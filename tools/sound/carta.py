@@ -29,24 +29,26 @@ def synthesise():
     attack = int(0.0015 * RATE)
     fade = int(0.025 * RATE)
     out = []
-    # Two one-pole filters make a band-pass: felt swallows the highs,
-    # the low cut keeps the snap from sounding like a thud.
+    # Two low-pass stages and a high-pass make a band-pass: felt swallows
+    # the highs, the low cut keeps the snap from sounding like a thud.
     low = 0.0
+    low2 = 0.0
     high_in = 0.0
     high_out = 0.0
-    a_low = 1.0 - math.exp(-2.0 * math.pi * 3200.0 / RATE)
+    a_low = 1.0 - math.exp(-2.0 * math.pi * 2600.0 / RATE)
     a_high = math.exp(-2.0 * math.pi * 400.0 / RATE)
     phase = 0.0
     for i in range(n):
         t = i / RATE
         low += a_low * (next(noise) - low)
-        high_out = a_high * (high_out + low - high_in)
-        high_in = low
+        low2 += a_low * (low - low2)
+        high_out = a_high * (high_out + low2 - high_in)
+        high_in = low2
         snap = high_out * math.exp(-t / 0.012)
         # The thump drops in pitch as the card settles.
         freq = 95.0 + 60.0 * math.exp(-t / 0.015)
         phase += 2.0 * math.pi * freq / RATE
-        thump = 0.35 * math.sin(phase) * math.exp(-t / 0.030)
+        thump = 0.2 * math.sin(phase) * math.exp(-t / 0.030)
         s = snap + thump
         if i < attack:
             s *= i / attack
