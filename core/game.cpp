@@ -42,9 +42,7 @@ int slideStepMilliseconds(double velocita) {
 namespace {
 void waitTimer(Game& g, int milliseconds) {
     g.st.tempo_scaduto = false;
-    g.ui.startTimer(milliseconds);
-    g.ui.waitUntil(Wait::Delay, g.delayOver);
-    g.ui.stopTimer();
+    g.ui.delay(milliseconds, g.delayOver);
 }
 }  // namespace
 
@@ -53,6 +51,7 @@ void ritardo(Game& g, double tempo) { waitTimer(g, delayMilliseconds(tempo, g.st
 void passo_scivolo(Game& g) { waitTimer(g, slideStepMilliseconds(g.st.velocita)); }
 
 void Posiziona_Players(Game& g) {
+    if (!g.ui.shows()) return;
     for (int seat = 1; seat <= 4; ++seat) printName(g, seat, seat == g.st.giocatore ? kWhite : kNameRed);
 }
 

@@ -44,6 +44,7 @@ public:
     void pasteBack(Back, double, double, double, double) override {}
     void print(double, double, std::string_view, Rgb, int) override {}
     bool animates() const override { return false; }
+    bool shows() const override { return false; }
     // Colour under a point: the table green unless a test says otherwise.
     std::function<Rgb(double, double)> pixelAt;
     Rgb pixel(double x, double y) const override { return pixelAt ? pixelAt(x, y) : kTableGreen; }
@@ -79,6 +80,12 @@ public:
     void stopTimer() override { timerRunning_ = false; }
     void waitUntil(Wait what, const std::function<bool()>& done) override;
     void processEvents() override;
+    // Time jumps to the tick at once.
+    void delay(int milliseconds, const std::function<bool()>&) override {
+        if (quit_) throw QuitRequested();
+        clockMs_ += milliseconds;
+        if (onTick_) onTick_();
+    }
 
     // Ends the program from the next wait on.
     void requestQuit() { quit_ = true; }

@@ -82,6 +82,8 @@ public:
     virtual Rgb pixel(double x, double y) const = 0;
     // False where nobody watches: step-by-step animations may jump to their end state.
     virtual bool animates() const = 0;
+    // False where nothing is displayed: pure redrawing (names, hands) may be skipped.
+    virtual bool shows() const { return true; }
 
     // The window: outer size in twips (for the screen check and the narrow side hands),
     // the size of the card picture and the scale factors the card size is taken from.
@@ -120,6 +122,12 @@ public:
     virtual void waitUntil(Wait what, const std::function<bool()>& done) = 0;
     // Runs the events that are due, once, without waiting for more.
     virtual void processEvents() = 0;
+    // A delay on the timer: runs the program's events until the timer has ticked (over() holds).
+    virtual void delay(int milliseconds, const std::function<bool()>& over) {
+        startTimer(milliseconds);
+        waitUntil(Wait::Delay, over);
+        stopTimer();
+    }
 };
 
 }  // namespace velmora

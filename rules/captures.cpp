@@ -26,13 +26,17 @@ namespace {
 struct TableCards {
     int n = 0;
     int card[kColumns * kMaxRows];
+    int value[kColumns * kMaxRows];
 };
 
 TableCards tableCards(const GameState& s) {
     TableCards t;
     for (int row = 1; row <= s.righe_tavolo; ++row)
         for (int col = 1; col <= kColumns; ++col)
-            if (const int c = s.tavolo[col][row]) t.card[t.n++] = c;
+            if (const int c = s.tavolo[col][row]) {
+                t.card[t.n] = c;
+                t.value[t.n++] = valueOf(c);
+            }
     return t;
 }
 
@@ -43,7 +47,7 @@ void cartaUgualeIn(Game& g, const TableCards& table) {
     s.esiste_uguale = false;
     for (int i = 0; i < table.n; ++i) {
         const int card = table.card[i];
-        if (valueOf(card) != s.valore_giocata) continue;
+        if (table.value[i] != s.valore_giocata) continue;
         if (!listsOnly(g)) {
             s.esiste_uguale = true;
             return;
@@ -61,7 +65,7 @@ void carteMinoriIn(Game& g, const TableCards& table) {
     for (int k = 0; k < s.n_uguali; ++k)
         if (s.uguali_pos[k] == s.pos_mano) return;
     for (int i = 0; i < table.n; ++i) {
-        const int v = valueOf(table.card[i]);
+        const int v = table.value[i];
         if (v == 10 || v >= s.valore_giocata) continue;
         s.prese[++s.n_prese] = table.card[i];
         s.somma += v;

@@ -146,6 +146,7 @@ void muovicarte(Game& g) {
 }
 
 void ridisegno_carte(Game& g) {
+    if (!g.ui.shows()) return;
     GameState& s = g.st;
     const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
@@ -157,6 +158,7 @@ void ridisegno_carte(Game& g) {
 }
 
 void cancella_dorsov(Game& g) {
+    if (!g.ui.shows()) return;
     GameState& s = g.st;
     const int n = s.carte_mano, seat = s.giocatore;
     const double w = s.larghezza_carta, h = s.altezza_carta;
@@ -168,6 +170,7 @@ void cancella_dorsov(Game& g) {
 }
 
 void cancella_dorsoo(Game& g) {
+    if (!g.ui.shows()) return;
     GameState& s = g.st;
     const int n = s.carte_mano, seat = s.giocatore;
     const double w = s.larghezza_carta, h = s.altezza_carta, p = s.passo_laterali;

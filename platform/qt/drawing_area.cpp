@@ -1,0 +1,122 @@
+#include "drawing_area.h"
+
+// Qt
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <cmath>
+
+namespace velmora::qt {
+namespace {
+int px(double v) { return static_cast<int>(std::lround(v)); }
+}  // namespace
+
+DrawingArea::DrawingArea(QColor background, QWidget* parent) : QWidget(parent), background_(background) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    surface_ = QImage(QSize(1, 1), QImage::Format_RGB32);
+    surface_.fill(background_);
+}
+
+QRect DrawingArea::box(double x1, double y1, double x2, double y2) {
+    return QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
+}
+
+void DrawingArea::clear() {
+    sync();
+    surface_.fill(background_);
+    update();
+}
+
+void DrawingArea::fillBox(double x1, double y1, double x2, double y2, QColor colour) {
+    sync();
+    const QRect r = box(x1, y1, x2, y2).intersected(surface_.rect());
+    if (r.isEmpty()) return;
+    QPainter p(&surface_);
+    p.fillRect(r, colour);
+    update(r);
+}
+
+void DrawingArea::outlineBox(double x1, double y1, double x2, double y2, QColor colour) {
+    sync();
+    const QRect r = box(x1, y1, x2, y2);
+    QPainter p(&surface_);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+    update(r);
+}
+
+void DrawingArea::paste(const QImage& image, double x, double y) {
+    sync();
+    const QRect r(QPoint(px(x), px(y)), image.size());
+    QPainter p(&surface_);
+    p.drawImage(r.topLeft(), image);
+    update(r);
+}
+
+void DrawingArea::print(double x, double y, const QString& text, QColor colour, double points) {
+    sync();
+    QFont f = font();
+    f.setPixelSize(std::max(1, px(points * 96 / 72)));
+    // Names are printed again over themselves in other colours: without smoothing
+    // the edges do not build up.
+    f.setStyleStrategy(QFont::NoAntialias);
+    QPainter p(&surface_);
+    p.setFont(f);
+    p.setPen(colour);
+    const QRect bounds(px(x), px(y), 4000, 4000);
+    QRect used;
+    p.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &used);
+    update(used.adjusted(-1, -1, 1, 1));
+}
+
+QRgb DrawingArea::pixel(double x, double y) {
+    sync();
+    const QPoint pt(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    if (!surface_.rect().contains(pt)) return background_.rgb();
+    return surface_.pixel(pt);
+}
+
+void DrawingArea::paintEvent(QPaintEvent* event) {
+    sync();
+    QPainter p(this);
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), surface_, r);
+    if (!painted_) {
+        painted_ = true;
+        if (onFirstPaint) onFirstPaint();
+    }
+}
+
+void DrawingArea::sync() {
+    if (size() == surface_.size() || size().isEmpty()) return;
+    // What is drawn stays; new parts are table green.
+    QImage grown(size(), QImage::Format_RGB32);
+    grown.fill(background_);
+    QPainter p(&grown);
+    p.drawImage(0, 0, surface_);
+    p.end();
+    surface_ = grown;
+}
+
+void DrawingArea::resizeEvent(QResizeEvent* event) {
+    sync();
+    QWidget::resizeEvent(event);
+    if (onResized && event->oldSize() != event->size()) onResized(event->oldSize());
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event) {
+    if (onMouseDown) onMouseDown(event->position().x(), event->position().y());
+    event->accept();
+}
+
+void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove) onMouseMove();
+    event->accept();
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,58 @@
+// The table window's drawing area: a persistent surface (what is drawn stays
+// until it is cleared) kept as an image the size of the area and copied to the
+// screen when the window paints. Pixel colours are read from the image, so they
+// are exactly the colours painted.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace velmora::qt {
+
+class DrawingArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrawingArea(QColor background, QWidget* parent = nullptr);
+
+    const QImage& surface() {
+        sync();
+        return surface_;
+    }
+    QColor background() const { return background_; }
+
+    void clear();
+    // Corners are included, as the game gives them; coordinates are rounded to pixels.
+    void fillBox(double x1, double y1, double x2, double y2, QColor colour);
+    void outlineBox(double x1, double y1, double x2, double y2, QColor colour);
+    // Draws `image` with its top-left corner at (x, y), rounded.
+    void paste(const QImage& image, double x, double y);
+    // Text with its top-left corner at (x, y); the size in points at 96 dots per inch.
+    void print(double x, double y, const QString& text, QColor colour, double points);
+    QRgb pixel(double x, double y);
+
+    // Raised by a mouse-down of any button and by a mouse move, in surface pixels.
+    std::function<void(double, double)> onMouseDown;
+    std::function<void()> onMouseMove;
+    // Raised after the area changed size, with the old size.
+    std::function<void(QSize)> onResized;
+    // Raised after the first paint that reached the screen.
+    std::function<void()> onFirstPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Brings the image to the area's size, keeping what is drawn.
+    void sync();
+    static QRect box(double x1, double y1, double x2, double y2);
+
+    QImage surface_;
+    QColor background_;
+    bool painted_ = false;
+};
+
+}  // namespace velmora::qt

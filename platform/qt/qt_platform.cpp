@@ -1,0 +1,207 @@
+#include "qt_platform.h"
+
+// Qt
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+// own
+#include "card_pictures.h"
+#include "ui_scale.h"
+
+namespace velmora::qt {
+namespace {
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QSize pixels(double w, double h) {
+    return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+}
+
+}  // namespace
+
+void waitForExposure(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->isExposed()) return;
+    QEventLoop loop;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(2000);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     [&] {
+                         if (handle->isExposed()) loop.quit();
+                     });
+    loop.exec();
+}
+
+void showMaximisedOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
+QtPlatform::QtPlatform() : window_(std::make_unique<TableWindow>()) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (onTick_) onTick_();
+    });
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::requestQuit() {
+    quit_ = true;
+    // Wake a wait that sleeps, so it sees the flag at once.
+    if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+double QtPlatform::drawingWidth() const { return window_->area().width(); }
+double QtPlatform::drawingHeight() const { return window_->area().height(); }
+void QtPlatform::clearSurface() { window_->area().clear(); }
+
+void QtPlatform::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    window_->area().fillBox(x1, y1, x2, y2, toQColor(colour));
+}
+
+void QtPlatform::outlineBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    window_->area().outlineBox(x1, y1, x2, y2, toQColor(colour));
+}
+
+void QtPlatform::pasteCard(int card, double x, double y, double w, double h) {
+    window_->area().paste(pictures().face(card, pixels(w, h)), x, y);
+}
+
+void QtPlatform::pasteBack(Back back, double x, double y, double w, double h) {
+    const QString name = back == Back::Vertical ? QStringLiteral("cards/back-vertical")
+                                                : QStringLiteral("cards/back-horizontal");
+    window_->area().paste(pictures().picture(name, pixels(w, h)), x, y);
+}
+
+void QtPlatform::print(double x, double y, std::string_view text, Rgb colour, int fontSize) {
+    window_->area().print(x, y, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                          toQColor(colour), fontSize);
+}
+
+Rgb QtPlatform::pixel(double x, double y) const {
+    const QRgb c = window_->area().pixel(x, y);
+    return Rgb{static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+               static_cast<std::uint8_t>(qBlue(c))};
+}
+
+double QtPlatform::outerWidthTwips() const {
+    if (window_->isVisible()) return window_->frameGeometry().width() * kTwipsPerPixel;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() * kTwipsPerPixel : 0;
+}
+
+double QtPlatform::outerHeightTwips() const {
+    if (window_->isVisible()) return window_->frameGeometry().height() * kTwipsPerPixel;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() * kTwipsPerPixel : 0;
+}
+
+Size QtPlatform::cardImageSize() const { return {kCardPictureWidth, kCardPictureHeight}; }
+
+// One factor for both sides (to the pixel), taken from the drawing area's size.
+double QtPlatform::factorX() const { return cardSizeFor(window_->area().size()).width() / kCardPictureWidth; }
+double QtPlatform::factorY() const { return cardSizeFor(window_->area().size()).height() / kCardPictureHeight; }
+
+void QtPlatform::showTable() {
+    TableWindow& w = *window_;
+    if (!w.isVisible()) {
+        showMaximisedOnScreen(&w);
+        waitForExposure(&w);
+    }
+    w.raise();
+    w.activateWindow();
+}
+
+void QtPlatform::moveControl(Control c, double left, double top) { window_->moveControl(c, left, top); }
+void QtPlatform::resizeControl(Control c, double width, double height) { window_->resizeControl(c, width, height); }
+
+Size QtPlatform::controlSize(Control c) const {
+    const QSize s = window_->controlSize(c);
+    return {double(s.width()), double(s.height())};
+}
+
+void QtPlatform::setVisible(Control c, bool visible) {
+    if (c == Control::PartnerPanel) {
+        if (panel_) panel_->setShown(visible);
+        return;
+    }
+    if (QWidget* w = window_->control(c)) w->setVisible(visible);
+}
+
+bool QtPlatform::isVisible(Control c) const {
+    if (c == Control::PartnerPanel) return panel_ && panel_->shown();
+    const QWidget* w = window_->control(c);
+    return w && !w->isHidden();
+}
+
+void QtPlatform::setCaption(Control c, const std::string& text) {
+    window_->setCaption(c, QString::fromStdString(text));
+}
+
+void QtPlatform::placePartnerPanel(double cx, double cy) {
+    if (panel_) panel_->place(cx, cy);
+}
+
+void QtPlatform::setNameBox(const std::string& name) {
+    if (panel_) panel_->setNameBox(name);
+}
+
+void QtPlatform::setMenuEnabled(Menu m, bool enabled) { window_->menuAction(m)->setEnabled(enabled); }
+void QtPlatform::setMenuChecked(Menu m, bool checked) { window_->menuAction(m)->setChecked(checked); }
+
+void QtPlatform::beep() {
+    ++beeps_;
+    QApplication::beep();
+}
+
+void QtPlatform::playCardSound() {
+    ++cardSounds_;
+    if (onCardSound) onCardSound();
+}
+
+void QtPlatform::startTimer(int milliseconds) {
+    timer_.start(static_cast<int>(std::lround(milliseconds * timeScale_)));
+}
+
+void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
+    if (onWait) onWait(what);
+    if (quit_) throw QuitRequested();
+    if (done()) return;
+
+    QEventLoop loop;
+    bool leaving = false;
+    // Checked each time the dispatcher has run what was due and is about to sleep.
+    const auto check = QObject::connect(QAbstractEventDispatcher::instance(),
+                                        &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                                            if (!leaving && (quit_ || done())) {
+                                                leaving = true;
+                                                loop.quit();
+                                            }
+                                        });
+    loop.exec();
+    QObject::disconnect(check);
+    if (quit_) throw QuitRequested();
+    if (done()) return;
+    // The loop was ended from outside: the application itself is quitting.
+    quit_ = true;
+    throw QuitRequested();
+}
+
+void QtPlatform::processEvents() {
+    QCoreApplication::processEvents();
+    if (quit_) throw QuitRequested();
+}
+
+}  // namespace velmora::qt

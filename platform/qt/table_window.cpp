@@ -1,0 +1,244 @@
+#include "table_window.h"
+
+// Qt
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+// own
+#include "card_pictures.h"
+#include "ui_scale.h"
+
+namespace velmora::qt {
+namespace {
+
+const QColor kGreen(0, 112, 0);
+
+QPixmap pictureAt(const QString& name, QSize size) { return QPixmap::fromImage(pictures().picture(name, size)); }
+
+}  // namespace
+
+TableWindow::TableWindow() {
+    setWindowTitle(QStringLiteral("Tarnolux - Velmora"));
+    // A fixed single border: a close box, no minimise or maximise buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    area_ = new DrawingArea(kGreen, this);
+    setCentralWidget(area_);
+    QPalette pal = area_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    area_->setPalette(pal);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        scale_ = controlScaleFor(screen->availableGeometry().size());
+    buildMenus();
+    buildControls();
+    area_->onResized = [this](QSize old) { rescale(old); };
+}
+
+TableWindow::~TableWindow() = default;
+
+QAction* TableWindow::addCommand(QMenu* menu, const QString& caption, Command c, int index, bool checkable) {
+    QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    a->setCheckable(checkable);
+    connect(a, &QAction::triggered, this, [this, c, index] {
+        if (onCommand) onCommand(c, index);
+    });
+    return a;
+}
+
+void TableWindow::buildMenus() {
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    menus_[Menu::TipoGioco0] = addCommand(game, QStringLiteral("Classic with 4 cards on the table"), Command::TipoGioco, 0, true);
+    menus_[Menu::TipoGioco2] = addCommand(game, QStringLiteral("Without initial cards on the table"), Command::TipoGioco, 2, true);
+    game->addSeparator();
+    menus_[Menu::Score1] = addCommand(game, QStringLiteral("11 points score game"), Command::Score, 1, true);
+    menus_[Menu::Score2] = addCommand(game, QStringLiteral("21 points score game"), Command::Score, 2, true);
+
+    commands_[Command::Rules] = addCommand(nullptr, QStringLiteral("&Rules"), Command::Rules, 0, false);
+
+    QMenu* music = menuBar()->addMenu(QStringLiteral("&Music"));
+    music_[0] = addCommand(music, QStringLiteral("None"), Command::MusicNone, 0, true);
+    sequential_ = addCommand(music, QStringLiteral("SEQUENTIAL MODE"), Command::MusicSequential, 0, true);
+    music->addSeparator();
+    for (int i = 1; i <= kMusicEntries; ++i) {
+        music_[i] = addCommand(music, QString(), Command::MusicPiece, i, true);
+        music_[i]->setVisible(false);
+    }
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    rateMenu_ = options->addMenu(QStringLiteral("Game rate"));
+    menus_[Menu::GameRate] = rateMenu_->menuAction();
+    menus_[Menu::Rate1] = addCommand(rateMenu_, QStringLiteral("low"), Command::Rate, 1, true);
+    menus_[Menu::Rate2] = addCommand(rateMenu_, QStringLiteral("middle"), Command::Rate, 2, true);
+    menus_[Menu::Rate3] = addCommand(rateMenu_, QStringLiteral("high"), Command::Rate, 3, true);
+    commands_[Command::DeleteStatistics] =
+        addCommand(options, QStringLiteral("Delete statistics"), Command::DeleteStatistics, 0, false);
+
+    commands_[Command::Help] = addCommand(nullptr, QStringLiteral("&Help"), Command::Help, 0, false);
+    commands_[Command::Info] = addCommand(nullptr, QStringLiteral("&Info"), Command::Info, 0, false);
+    commands_[Command::Quit] = addCommand(nullptr, QStringLiteral("&Quit"), Command::Quit, 0, false);
+}
+
+void TableWindow::setMusicCaptions(const QStringList& titles) {
+    for (int i = 1; i <= kMusicEntries; ++i) {
+        const bool present = i <= titles.size();
+        music_[i]->setText(present ? titles[i - 1] : QString());
+        music_[i]->setVisible(present);
+    }
+}
+
+void TableWindow::buildControls() {
+    okContinua_ = new QPushButton(area_);
+    okContinua_->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(192,255,255); color: black; }"));
+    okContinua_->hide();
+    connect(okContinua_, &QPushButton::clicked, okContinua_, &QWidget::hide);
+
+    lblRight_ = new QLabel(area_);
+    lblRight_->setAlignment(Qt::AlignCenter);
+    lblRight_->setWordWrap(true);
+    lblRight_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+    lblRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    led_ = new QLabel(area_);
+    led_->hide();
+    led_->installEventFilter(this);
+    testo_ = new QLabel(area_);
+    testo_->hide();
+    testo_->installEventFilter(this);
+
+    txtEnglish_ = new QTextEdit(area_);
+    txtEnglish_->setReadOnly(true);
+    txtEnglish_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtEnglish_->hide();
+    txtEnglish_->viewport()->installEventFilter(this);
+    txtHelp_ = new QTextEdit(area_);
+    txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp_->hide();
+    txtHelp_->viewport()->installEventFilter(this);
+    text4_ = new QLabel(area_);
+    text4_->setAlignment(Qt::AlignCenter);
+    text4_->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: black; }"));
+    text4_->hide();
+    text4_->installEventFilter(this);
+
+    designTwips_ = {
+        {Control::OKcontinua, {3492, 612}}, {Control::LblRight, {3000, 492}}, {Control::Led, {156, 156}},
+        {Control::TxtEnglish, {5400, 3360}}, {Control::TxtHelp, {2952, 2412}}, {Control::Text4, {3735, 1935}},
+    };
+    const QSize title = pictures().naturalSize(QStringLiteral("pictures/title"));
+    designTwips_[Control::Testo] = QSizeF(title.width() * 15.0, title.height() * 15.0);
+    for (const auto& [c, twipsSize] : designTwips_)
+        control(c)->resize(static_cast<int>(twips(twipsSize.width())), static_cast<int>(twips(twipsSize.height())));
+    txtEnglish_->move(0, static_cast<int>(twips(360)));
+    applyFonts();
+}
+
+QWidget* TableWindow::control(Control c) const {
+    switch (c) {
+        case Control::OKcontinua: return okContinua_;
+        case Control::LblRight: return lblRight_;
+        case Control::Led: return led_;
+        case Control::Testo: return testo_;
+        case Control::TxtEnglish: return txtEnglish_;
+        case Control::TxtHelp: return txtHelp_;
+        case Control::Text4: return text4_;
+        case Control::PartnerPanel: return nullptr;
+    }
+    return nullptr;
+}
+
+void TableWindow::moveControl(Control c, double left, double top) {
+    if (QWidget* w = control(c)) w->move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void TableWindow::resizeControl(Control c, double width, double height) {
+    fixedPixels_[c] = QSizeF(width, height);
+    if (QWidget* w = control(c)) w->resize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+}
+
+QSize TableWindow::controlSize(Control c) const {
+    const QWidget* w = control(c);
+    return w ? w->size() : QSize();
+}
+
+void TableWindow::setCaption(Control c, const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (c == Control::OKcontinua) okContinua_->setText(shown);
+    if (c == Control::LblRight) lblRight_->setText(shown);
+}
+
+void TableWindow::setInfoTexts(const QString& rules, const QString& help, const QString& info) {
+    txtEnglish_->setPlainText(rules);
+    txtHelp_->setPlainText(help);
+    text4_->setText(info);
+}
+
+QAction* TableWindow::menuAction(Menu m) const { return menus_.at(m); }
+QAction* TableWindow::command(Command c) const { return commands_.at(c); }
+
+void TableWindow::applyFonts() {
+    QFont base = font();
+    base.setPixelSize(std::max(9, static_cast<int>(std::lround(11 * scale_))));
+    area_->setFont(base);
+    QFont boxes = base;
+    boxes.setPixelSize(std::max(9, static_cast<int>(std::lround(12.8 * scale_))));
+    txtEnglish_->setFont(boxes);
+    txtHelp_->setFont(boxes);
+    QFont bold = base;
+    bold.setBold(true);
+    okContinua_->setFont(bold);
+}
+
+void TableWindow::rescale(QSize oldArea) {
+    const QSize now = area_->size();
+    if (now.isEmpty()) return;
+    // Controls keep their place relative to the area; the first sizing moves nothing.
+    const bool moved = oldArea.isValid() && !oldArea.isEmpty();
+    const double rx = moved ? double(now.width()) / oldArea.width() : 1;
+    const double ry = moved ? double(now.height()) / oldArea.height() : 1;
+    scale_ = controlScaleFor(now);
+    for (const auto& [c, twipsSize] : designTwips_) {
+        QWidget* w = control(c);
+        QSizeF size(twips(twipsSize.width()), twips(twipsSize.height()));
+        if (auto it = fixedPixels_.find(c); it != fixedPixels_.end()) {
+            it->second = QSizeF(it->second.width() * rx, it->second.height() * ry);
+            size = it->second;
+        }
+        w->setGeometry(static_cast<int>(std::lround(w->x() * rx)), static_cast<int>(std::lround(w->y() * ry)),
+                       static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+    }
+    applyFonts();
+    if (onLayoutChanged) onLayoutChanged();
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onCloseBox) onCloseBox();
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        // Pictures are rendered when first shown, at the size of the moment.
+        if (watched == led_) led_->setPixmap(pictureAt(QStringLiteral("pictures/capture-marker"), led_->size()));
+        if (watched == testo_) testo_->setPixmap(pictureAt(QStringLiteral("pictures/title"), testo_->size()));
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A click on a box closes it; the help box takes the rules box with it.
+        if (watched == txtEnglish_->viewport()) txtEnglish_->hide();
+        if (watched == txtHelp_->viewport()) {
+            txtHelp_->hide();
+            txtEnglish_->hide();
+        }
+        if (watched == text4_) text4_->hide();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,103 @@
+// The table window: caption, menu bar, the drawing area and the controls that
+// lie on it (the seat-draw button, the copyright label, the capture marker, the
+// title picture and the rules, help and information boxes). Controls are placed
+// in drawing-area pixels; their sizes are designed in twips and follow the window.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "drawing_area.h"
+#include "platform.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+namespace velmora::qt {
+
+// Menu commands of the table window, with the item's index where there is one.
+enum class Command {
+    TipoGioco,         // index 0 or 2
+    Score,             // index 1 or 2
+    Rules,
+    MusicNone,
+    MusicSequential,
+    MusicPiece,        // index 1..17
+    Rate,              // index 1..3
+    DeleteStatistics,
+    Help,
+    Info,
+    Quit,
+};
+
+inline constexpr int kMusicEntries = 17;
+
+class TableWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    TableWindow();
+    ~TableWindow() override;
+
+    DrawingArea& area() { return *area_; }
+    // Scale of the controls and fonts for the current size of the drawing area.
+    double controlScale() const { return scale_; }
+    double twips(double t) const { return t / 15.0 * scale_; }
+
+    QWidget* control(Control c) const;
+    // Places and sizes in drawing-area pixels.
+    void moveControl(Control c, double left, double top);
+    void resizeControl(Control c, double width, double height);
+    QSize controlSize(Control c) const;
+    void setCaption(Control c, const QString& text);
+    void setInfoTexts(const QString& rules, const QString& help, const QString& info);
+
+    QAction* menuAction(Menu m) const;
+    QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
+    QAction* musicSequential() const { return sequential_; }
+    QAction* command(Command c) const;
+    // Captions of the music entries, in order; entries without a piece are hidden.
+    void setMusicCaptions(const QStringList& titles);
+
+    std::function<void(Command, int)> onCommand;
+    std::function<void()> onCloseBox;
+    // Raised after the controls were rescaled to a new size of the drawing area.
+    std::function<void()> onLayoutChanged;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void rescale(QSize oldArea);
+    void applyFonts();
+    QAction* addCommand(QMenu* menu, const QString& caption, Command c, int index, bool checkable);
+
+    DrawingArea* area_ = nullptr;
+    double scale_ = 1;
+    std::map<Menu, QAction*> menus_;
+    std::map<Command, QAction*> commands_;
+    std::array<QAction*, kMusicEntries + 1> music_{};
+    QAction* sequential_ = nullptr;
+    QMenu* rateMenu_ = nullptr;
+
+    QPushButton* okContinua_ = nullptr;
+    QLabel* lblRight_ = nullptr;
+    QLabel* led_ = nullptr;
+    QLabel* testo_ = nullptr;
+    QTextEdit* txtEnglish_ = nullptr;
+    QTextEdit* txtHelp_ = nullptr;
+    QLabel* text4_ = nullptr;
+    // Sizes designed in twips; a control sized by the game keeps its pixel size instead.
+    std::map<Control, QSizeF> designTwips_;
+    std::map<Control, QSizeF> fixedPixels_;
+};
+
+}  // namespace velmora::qt

@@ -1,0 +1,23 @@
+// How the table follows the size of its drawing area.
+//
+// The card size is taken from the drawing area once (one factor for both sides,
+// so the cards keep the 100 x 186 shape of their pictures), chosen as the largest
+// size at which everything on the table fits: the top and bottom hands with their
+// names, the 4 x 3 grid between them, the side hands, the piles with a sweep card
+// beside them and the play spot. Controls designed in twips are converted at
+// 15 twips a pixel and scaled by one factor that follows the window size.
+#pragma once
+
+#include <QSize>
+
+namespace velmora::qt {
+
+inline constexpr double kTwipsPerPixel = 15;  // at 96 dots per inch
+inline constexpr double kCardPictureWidth = 100, kCardPictureHeight = 186;
+
+// Card width and height in pixels for a drawing area of `area` pixels.
+QSize cardSizeFor(QSize area);
+// Scale of the controls and their fonts: 1 on the designed 1024 x 779 area.
+double controlScaleFor(QSize area);
+
+}  // namespace velmora::qt
