@@ -20,15 +20,7 @@ void gioco_casuale(Game& g) {
     s.carta_giocata = s.mani[s.pos_mano][s.giocatore];
     s.valore_giocata = valueOf(s.carta_giocata);
 
-    // The legal captures of this card alone.
-    s.n_uguali = 0;
-    s.uguali_pos.clear();
-    s.uguali_carta.clear();
-    carta_uguale(g);
-    s.n_somme = 0;
-    s.somme.clear();
-    carte_minori(g);
-    combina(g);
+    cerca_prese_carta(g);
 
     g.play.decisionClass = 0;
     g.play.randomCard = false;

@@ -106,6 +106,18 @@ void combina(Game& g) {
     }
 }
 
+void cerca_prese_carta(Game& g) {
+    GameState& s = g.st;
+    s.n_uguali = 0;
+    s.uguali_pos.clear();
+    s.uguali_carta.clear();
+    carta_uguale(g);
+    s.n_somme = 0;
+    s.somme.clear();
+    carte_minori(g);
+    combina(g);
+}
+
 void cerca_prese_giocatore(Game& g) {
     GameState& s = g.st;
     const auto forEachUnplayed = [&](auto&& search) {

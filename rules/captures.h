@@ -24,6 +24,8 @@ void carte_minori(Game& g);
 // The subsets of prese adding up to valore_giocata.
 void combina(Game& g);
 
+// The captures of carta_giocata alone (at pos_mano): the lists cleared, then the three steps.
+void cerca_prese_carta(Game& g);
 // Both passes of a computer player's search over the unplayed cards of seat giocatore.
 void cerca_prese_giocatore(Game& g);
 

@@ -112,14 +112,7 @@ void gioco1(Game& g) {
 
 void Verifica(Game& g) {
     GameState& s = g.st;
-    s.n_uguali = 0;
-    s.uguali_pos.clear();
-    s.uguali_carta.clear();
-    carta_uguale(g);
-    s.n_somme = 0;
-    s.somme.clear();
-    carte_minori(g);
-    combina(g);
+    cerca_prese_carta(g);
 
     if (!s.esiste_uguale && !s.esiste_somma) {
         s.blocco = 100;
