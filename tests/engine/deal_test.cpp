@@ -40,6 +40,15 @@ TEST(Shuffle, FirstFourCardsAddingUpToFortyAreShuffledAgain) {
     EXPECT_TRUE(t.rng.next.empty());
 }
 
+TEST(Shuffle, SeedOneGivesThisOrder) {
+    // Pins the generator and the shuffle: a change here changes every recorded game.
+    HeadlessPlatform ui;
+    Random rng(1);
+    Game game(ui, rng);
+    mescola(game);
+    EXPECT_EQ(deckStart(game.st, 12), (std::vector<int>{28, 21, 23, 16, 5, 2, 15, 35, 22, 38, 39, 27}));
+}
+
 TEST(Shuffle, EveryCardIsEquallyLikelyAtEveryPosition) {
     // Chi-square of the card counts at each deck position over many seeded shuffles.
     HeadlessPlatform ui;

@@ -79,6 +79,16 @@ TEST_F(Sim, SameSeedGivesTheSameRecordByteForByte) {
     EXPECT_NE(a, c);
 }
 
+TEST_F(Sim, ComputerPlayFingerprint) {
+    // A checksum of 200 recorded hands: it changes whenever the computer players, the
+    // rules or the record change. When such a change is intended, put the new value here.
+    const Result r = run("--seed 2026 --hands 200 --record - --quiet");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (unsigned char c : r.out) hash = (hash ^ c) * 1099511628211ULL;
+    EXPECT_EQ(hash, 10498260574174707150ULL) << "fingerprint " << hash;
+}
+
 TEST_F(Sim, RecordHasAMatchLinePerMatchAHandLinePerHandAndASummary) {
     const Result r = run("--seed 7 --matches 3 --partner Carlo --name Tom --record -");
     ASSERT_EQ(r.status, 0) << r.err;

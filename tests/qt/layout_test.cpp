@@ -1,0 +1,99 @@
+// The table fits its window at every size from 1024 x 768 to 3840 x 2160: the
+// four hands, the grid and the play spot, the piles with sweep cards, the names
+// and the title, none over another, with cards of the pictures' shape.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "deal.h"
+#include "movement.h"
+#include "qt_fixture.h"
+
+using namespace velmora;
+using velmora::testing::TestProgram;
+
+namespace {
+
+struct Item {
+    std::string group;
+    QRectF r;
+};
+
+std::vector<Item> tableItems(TestProgram& p) {
+    const GameState& s = p.st();
+    const double w = s.larghezza_carta, h = s.altezza_carta, H = p.ui().drawingHeight();
+    const int n = s.carte_mano;
+    std::vector<Item> items;
+    for (int k = 1; k <= n; ++k) {
+        items.push_back({"hand 1", {handLeft(s, 1, k), handTop(s, H, 1, k), w, h}});
+        items.push_back({"hand 3", {handLeft(s, 3, k), handTop(s, H, 3, k), w, h}});
+        items.push_back({"hand 2", {handLeft(s, 2, k), handTop(s, H, 2, k), h, w}});
+        items.push_back({"hand 4", {handLeft(s, 4, k), handTop(s, H, 4, k), h, w}});
+    }
+    for (int col = 1; col <= 4; ++col)
+        for (int row = 1; row <= 3; ++row) items.push_back({"grid", {cellLeft(s, col), cellTop(s, row), w, h}});
+    items.push_back({"play spot", {playSpotLeft(s), playSpotTop(s), w, h}});
+    for (int sweep = 1; sweep <= 3; ++sweep) {
+        const double up = (sweep - 1) * h / 10;
+        items.push_back({"pile 1", {s.mucchio_x[0] + w, s.mucchio_y - up, w, h}});
+        items.push_back({"pile 2", {s.mucchio_x[2] - w, s.mucchio_y - up, w, h}});
+    }
+    items.push_back({"pile 1", {s.mucchio_x[0], s.mucchio_y, w, h}});
+    items.push_back({"pile 2", {s.mucchio_x[2], s.mucchio_y, w, h}});
+    // Names as printed (six letters at most), font size 11.
+    QFont font = p.ui().window().area().font();
+    font.setPixelSize(15);
+    const QFontMetrics fm(font);
+    const double nameW = fm.horizontalAdvance(QStringLiteral("WWWWWW")), line = fm.height();
+    items.push_back({"name 1", {s.centro_x - w / 2, 2 * s.centro_y - h - 30, nameW, line}});
+    items.push_back({"name 3", {s.centro_x - w / 2, h + 20, nameW, line}});
+    const double letter = fm.horizontalAdvance(QLatin1Char('W'));
+    items.push_back({"name 2", {2 * s.centro_x - h - 35, s.centro_y - 50 + 16, letter, 16 * 6.0}});
+    items.push_back({"name 4", {h + 30, s.centro_y - 50 + 16, letter, 16 * 6.0}});
+    const Size title = p.ui().controlSize(Control::Testo);
+    items.push_back({"title", {2 * s.centro_x - title.width - 2, 0, title.width, title.height}});
+    return items;
+}
+
+class Layout : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(Layout, WholeTableFits) {
+    const QSize screen = GetParam();
+    for (int tipo : {0, 2}) {
+        SCOPED_TRACE("game type " + std::to_string(tipo));
+        TestProgram p(QSize(screen.width(), screen.height() - 25));  // less the menu bar
+        p.st().tipo_gioco = tipo;
+        p.st().carte_mano = tipo == 2 ? 10 : 9;
+        p.setUpMatch();
+        const GameState& s = p.st();
+        EXPECT_NEAR(s.altezza_carta / s.larghezza_carta, 1.86, 0.02);
+        const QRectF area(0, 0, p.ui().drawingWidth(), p.ui().drawingHeight());
+        const auto items = tableItems(p);
+        for (const Item& a : items) {
+            EXPECT_TRUE(area.contains(a.r)) << a.group << " leaves the window";
+            for (const Item& b : items)
+                if (&a < &b && a.group != b.group)
+                    EXPECT_FALSE(a.r.intersects(b.r)) << a.group << " overlaps " << b.group;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080),
+                                           QSize(2560, 1440), QSize(3840, 2160)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+TEST(Layout, CardSizeFollowsTheWindowOnce) {
+    double width[2] = {};
+    const QSize sizes[2] = {{1920, 1055}, {3840, 2110}};
+    for (int i = 0; i < 2; ++i) {
+        TestProgram p(sizes[i]);
+        p.setUpMatch();
+        width[i] = p.st().larghezza_carta;
+    }
+    EXPECT_NEAR(width[1] / width[0], 2.0, 0.03);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Waiting: the nested event loop ends on its condition, sleeps meanwhile, and
+// every way of ending the program unwinds out of the wait that is running.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "qt_fixture.h"
+
+using namespace velmora;
+using velmora::testing::TestProgram;
+
+namespace {
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Clicks a button of the message box that the program is about to show.
+void answerMessageBox(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(answer)->click();
+    });
+}
+
+TEST(Wait, DelayEndsOnTheTimerAndSleepsMeanwhile) {
+    TestProgram p;
+    p.ui().setTimeScale(1);
+    p.st().velocita = 30;  // one unit: 216 ms
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = cpuSeconds();
+    ritardo(p.game(), 1);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 216);
+    // A loop that spun would burn the whole delay on the processor.
+    EXPECT_LT(cpuSeconds() - cpu, 0.25 * elapsed / 1000.0);
+}
+
+TEST(Wait, EndsWhenAnEventSetsTheFlag) {
+    TestProgram p;
+    bool flag = false;
+    QTimer::singleShot(20, [&] { flag = true; });
+    p.ui().waitUntil(Wait::UserCard, [&] { return flag; });
+    EXPECT_TRUE(flag);
+}
+
+// Every way of ending the program, taken while the game waits for the user.
+struct Ending {
+    const char* name;
+    std::function<void(TestProgram&)> act;
+};
+
+class EndingTest : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(EndingTest, UnwindsTheWait) {
+    TestProgram p;
+    p.app->score().show();
+    QTimer::singleShot(10, [&p] { GetParam().act(p); });
+    EXPECT_THROW(p.ui().waitUntil(Wait::UserCard, [] { return false; }), QuitRequested);
+    EXPECT_TRUE(p.ui().quitRequested());
+    // Every later wait ends at once too.
+    EXPECT_THROW(p.ui().processEvents(), QuitRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, EndingTest,
+    ::testing::Values(Ending{"TableCloseBox", [](TestProgram& p) { p.ui().window().close(); }},
+                      Ending{"ScoreCloseBox", [](TestProgram& p) { p.app->score().close(); }},
+                      Ending{"ScoreExit", [](TestProgram& p) { p.app->score().quit()->trigger(); }},
+                      Ending{"QuitYes",
+                             [](TestProgram& p) {
+                                 answerMessageBox(QMessageBox::Yes);
+                                 p.ui().window().command(qt::Command::Quit)->trigger();
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Wait, QuitAnsweredNoLetsTheGameGoOn) {
+    TestProgram p;
+    bool flag = false;
+    QTimer::singleShot(0, [&] {
+        answerMessageBox(QMessageBox::No);
+        p.ui().window().command(qt::Command::Quit)->trigger();
+        flag = true;
+    });
+    p.ui().waitUntil(Wait::Delay, [&] { return flag; });
+    EXPECT_FALSE(p.ui().quitRequested());
+}
+
+TEST(Wait, GameRateTakesEffectAtTheNextPause) {
+    TestProgram p;
+    qt::TableWindow& w = p.ui().window();
+    const std::pair<Menu, double> rates[] = {{Menu::Rate1, 10}, {Menu::Rate3, 30}, {Menu::Rate2, 20}};
+    for (const auto& [item, velocita] : rates) {
+        w.menuAction(item)->trigger();
+        EXPECT_EQ(p.st().velocita, velocita);
+        for (Menu m : {Menu::Rate1, Menu::Rate2, Menu::Rate3})
+            EXPECT_EQ(w.menuAction(m)->isChecked(), m == item);
+    }
+    // The timer is precise: a delay never ends early.
+    p.ui().setTimeScale(1);
+    w.menuAction(Menu::Rate3)->trigger();
+    QElapsedTimer clock;
+    clock.start();
+    ritardo(p.game(), 0.5);
+    EXPECT_GE(clock.elapsed(), delayMilliseconds(0.5, 30));
+}
+
+}  // namespace
