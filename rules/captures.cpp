@@ -1,5 +1,7 @@
 #include "captures.h"
 
+#include <bit>
+
 #include "cards.h"
 
 namespace velmora {
@@ -83,19 +85,21 @@ void combina(Game& g) {
     s.esiste_somma = false;
     const int m = s.n_prese;
     if (m > 8 || s.somma < s.valore_giocata || m < 2) return;
-    int values[9];
-    for (int i = 1; i <= m; ++i) values[i] = valueOf(s.prese[i]);
+    // Each subset's sum is a smaller subset's sum plus one card: the subset without its
+    // lowest pattern digit (bit), so no subset is added up card by card.
+    int sums[256];
+    sums[0] = 0;
     int e = 0;
     for (int f = 1; f <= (1 << m) - 1; ++f) {
-        const std::string& pattern = s.combinazioni[f];
-        s.somma = 0;
-        for (int i = 1; i <= m; ++i)
-            if (const int d = pattern[i - 1] - '0') s.somma += values[d];
+        const int lowest = std::countr_zero(static_cast<unsigned>(f));
+        sums[f] = sums[f & (f - 1)] + valueOf(s.prese[lowest + 1]);
+        s.somma = sums[f];
         if (s.somma != s.valore_giocata) continue;
         if (!listsOnly(g)) {
             s.esiste_somma = true;
             return;
         }
+        const std::string& pattern = s.combinazioni[f];
         SumCapture capture;
         for (int i = 1; i <= m; ++i)
             if (const int d = pattern[i - 1] - '0') capture.cards[capture.n++] = s.prese[d];
