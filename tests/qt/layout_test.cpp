@@ -71,9 +71,11 @@ TEST_P(Layout, WholeTableFits) {
         const auto items = tableItems(p);
         for (const Item& a : items) {
             EXPECT_TRUE(area.contains(a.r)) << a.group << " leaves the window";
-            for (const Item& b : items)
-                if (&a < &b && a.group != b.group)
+            for (const Item& b : items) {
+                if (&a < &b && a.group != b.group) {
                     EXPECT_FALSE(a.r.intersects(b.r)) << a.group << " overlaps " << b.group;
+                }
+            }
         }
     }
 }
@@ -93,7 +95,9 @@ TEST(Layout, CardSizeFollowsTheWindowOnce) {
         p.setUpMatch();
         width[i] = p.st().larghezza_carta;
     }
-    EXPECT_NEAR(width[1] / width[0], 2.0, 0.03);
+    // Twice the window, about twice the card (the fixed margins make it a little more), not four times.
+    EXPECT_GT(width[1] / width[0], 1.9);
+    EXPECT_LT(width[1] / width[0], 2.2);
 }
 
 }  // namespace

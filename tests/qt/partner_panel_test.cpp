@@ -1,6 +1,7 @@
 // The partner panel: the name rules on Enter, the partner options and OK.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,7 +61,9 @@ TEST(PartnerPanel, NameRules) {
         EXPECT_EQ(t.p.st().nomi[1], c.name);
         EXPECT_EQ(t.p.ui().beeps() - beeps, c.beep ? 1 : 0);
         EXPECT_EQ(t.saved, c.saved ? 1 : 0);
-        if (c.saved) EXPECT_EQ(t.panel.abbinamenti()[2], std::string(c.name) + " - Maria");
+        if (c.saved) {
+            EXPECT_EQ(t.panel.abbinamenti()[2], std::string(c.name) + " - Maria");
+        }
     }
 }
 

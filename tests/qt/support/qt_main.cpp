@@ -3,7 +3,17 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+QtMessageHandler previous = nullptr;
+// The offscreen platform says so for every raise(); nothing to learn from it.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previous) previous(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    previous = qInstallMessageHandler(quietHandler);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,237 @@
+#include "score_screen.h"
+
+// Qt
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cmath>
+
+// own
+#include "card_pictures.h"
+#include "color.h"
+#include "qt_platform.h"
+#include "ui_scale.h"
+
+namespace velmora::screens {
+namespace {
+
+const QColor kScoreGreen(0, 192, 0), kBandGreen(0, 112, 0), kDarkRed(128, 0, 0), kRed(255, 0, 0);
+// Design sizes, in pixels of the 1024 x 779 area.
+constexpr double kImgW = 372 / 15.0, kImgH = 600 / 15.0;  // imgset
+constexpr double kNameW = 315, kNameH = 240 / 15.0;      // LBLdat(1), (2)
+constexpr double kCellW = 63, kCellH = 22;               // created labels, lblTot height
+// The labels' 6-point font cannot be smaller than the smallest size of the
+// original bitmap font, 8 points.
+constexpr double kRowPoints = 8;
+
+int px(double v) { return static_cast<int>(std::lround(v)); }
+
+void setColours(QLabel* label, QColor text, QColor back) {
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
+                             .arg(text.name(), back.name()));
+}
+
+}  // namespace
+
+ScoreScreen::ScoreScreen() {
+    setWindowTitle(QStringLiteral("Tarnolux - Velmora"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    area_ = new qt::DrawingArea(kScoreGreen, this);
+    setCentralWidget(area_);
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    continua_ = game->addAction(QStringLiteral("Continue"));
+    newgame_ = game->addAction(QStringLiteral("New Game"));
+    quit_ = game->addAction(QStringLiteral("EXIT"));
+    connect(continua_, &QAction::triggered, this, [this] {
+        if (onContinue) onContinue();
+    });
+    connect(newgame_, &QAction::triggered, this, [this] {
+        if (onNewGame) onNewGame();
+    });
+    connect(quit_, &QAction::triggered, this, [this] {
+        if (onExit) onExit();
+    });
+
+    for (int i = 0; i < 2; ++i) {
+        lblTot_[i] = new QLabel(area_);
+        lblTot_[i]->setAlignment(Qt::AlignCenter);
+        lblTot_[i]->hide();
+    }
+    for (int k = 1; k <= 8; ++k) {
+        imgset_[k] = new QLabel(area_);
+        imgset_[k]->setScaledContents(true);
+        imgset_[k]->hide();
+    }
+}
+
+ScoreScreen::~ScoreScreen() = default;
+
+QLabel* ScoreScreen::LBLdat(int index) const {
+    auto it = labels_.find(index);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+int ScoreScreen::bottomOf(int index) const {
+    const QLabel* l = LBLdat(index);
+    return l ? l->y() + l->height() : 0;
+}
+
+void ScoreScreen::styleRowLabel(QLabel* label, double fontPixels) {
+    QFont f = label->font();
+    f.setPixelSize(std::max(8, px(fontPixels)));
+    label->setFont(f);
+    setColours(label, kDarkRed, QColor(192, 255, 192));
+}
+
+QLabel* ScoreScreen::newLabel(int index, double x, double y, double w, double h) {
+    // A new element of the label array starts as a copy of the template LBLdat(0).
+    auto* label = new QLabel(area_);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(px(x), px(y), px(w), px(h));
+    styleRowLabel(label, d(kRowPoints * 96 / 72));
+    labels_[index] = label;
+    label->show();
+    return label;
+}
+
+void ScoreScreen::load() {
+    qt::showMaximisedOnScreen(this);
+    qt::waitForExposure(this);
+    scale_ = qt::controlScaleFor(area_->size());
+    const double W = area_->width();
+
+    area_->clear();
+    area_->fillBox(0, 0, W, d(kImgH), kBandGreen);
+    area_->print(W / 2 - d(80), d(10), QStringLiteral("S C O R E S"), Qt::white, 18 * scale_);
+
+    // The couples' names; couple 2's box ends 10 pixels inside the right edge.
+    for (int c = 1; c <= 2; ++c) {
+        auto* name = new QLabel(area_);
+        name->setAlignment(Qt::AlignCenter);
+        const double x = c == 1 ? 0 : W - d(kNameW) - d(10);
+        name->setGeometry(px(x), px(d(kImgH)), px(d(kNameW)), px(d(kNameH)));
+        QFont f = name->font();
+        f.setPixelSize(std::max(8, px(d(kRowPoints * 96 / 72))));
+        name->setFont(f);
+        setColours(name, kDarkRed, QColor(0, 255, 0));
+        labels_[c] = name;
+        name->hide();
+    }
+    // Column headings, LBLdat(3..7) and (8..12).
+    static const char* const headings[] = {"Carte", "Denari", "Primiera", "Settebello", "Scope"};
+    for (int c = 1; c <= 2; ++c) {
+        const int b = c == 1 ? 0 : 5;
+        for (int i = b + 3; i <= b + 7; ++i) {
+            QLabel* l = newLabel(i, LBLdat(c)->x() + d(kCellW) * (i - b - 3), d(kImgH) + LBLdat(1)->height(),
+                                 d(kCellW), d(kCellH));
+            l->setText(QString::fromLatin1(headings[i - b - 3]));
+        }
+    }
+    for (int k = 1; k <= 8; ++k) imgset_[k]->resize(px(d(kImgW)), px(d(kImgH)));
+    QFont tot = font();
+    tot.setPixelSize(std::max(9, px(d(7.8 * 96 / 72))));
+    tot.setBold(true);
+    for (QLabel* l : lblTot_) {
+        l->setFont(tot);
+        setColours(l, Qt::white, QColor(192, 255, 192));
+        l->hide();
+    }
+    loaded_ = true;
+}
+
+void ScoreScreen::show() {
+    if (!loaded_) {
+        load();
+    } else if (!isVisible()) {
+        qt::showMaximisedOnScreen(this);
+        qt::waitForExposure(this);
+    }
+    raise();
+    activateWindow();
+}
+
+void ScoreScreen::hide() { QMainWindow::hide(); }
+
+void ScoreScreen::unload() {
+    QMainWindow::hide();
+    for (auto& [index, label] : labels_) delete label;
+    labels_.clear();
+    for (QLabel* l : lblTot_) l->hide();
+    for (int k = 1; k <= 8; ++k) imgset_[k]->hide();
+    continua_->setEnabled(true);
+    area_->clear();
+    loaded_ = false;
+}
+
+void ScoreScreen::setCoupleNames(const std::string& couple1, const std::string& couple2) {
+    if (!loaded_) load();
+    LBLdat(1)->setText(QString::fromStdString(couple1));
+    LBLdat(2)->setText(QString::fromStdString(couple2));
+    LBLdat(1)->show();
+    LBLdat(2)->show();
+}
+
+void ScoreScreen::addHandRow(int rowIndex, const std::array<std::string, 5>& couple1,
+                             const std::array<std::string, 5>& couple2) {
+    if (!loaded_) load();
+    const double top = bottomOf(highestLabel());
+    for (int k = 0; k < 5; ++k)
+        newLabel(rowIndex + 13 + k, d(kCellW) * k, top, d(kCellW), d(kCellH))
+            ->setText(QString::fromStdString(couple1[k]));
+    for (int k = 0; k < 5; ++k)
+        newLabel(rowIndex + 18 + k, LBLdat(2)->x() + d(kCellW) * k, top, d(kCellW), d(kCellH))
+            ->setText(QString::fromStdString(couple2[k]));
+}
+
+void ScoreScreen::setTotals(int couple1, int couple2, int leader) {
+    if (!loaded_) load();
+    const int top = bottomOf(highestLabel());
+    for (int i = 0; i < 2; ++i) {
+        QLabel* l = lblTot_[i];
+        l->setGeometry(LBLdat(i + 1)->x(), top, px(d(kNameW)), px(d(kCellH)));
+        setColours(l, leader == i + 1 ? kRed : kDarkRed, QColor(192, 255, 192));
+        l->setText(QStringLiteral(" %1").arg(i == 0 ? couple1 : couple2));
+        l->show();
+    }
+}
+
+void ScoreScreen::setPrimieraCard(int k, int card) {
+    if (!loaded_) load();
+    QLabel* img = imgset_[k];
+    const int w = img->width();
+    const double x = k <= 4 ? k * w + d(65) : LBLdat(2)->x() + (k - 4) * w + d(60);
+    img->move(px(x), 0);
+    if (card == 0) {
+        img->hide();
+        return;
+    }
+    img->setPixmap(QPixmap::fromImage(qt::pictures().face(card, img->size())));
+    img->show();
+}
+
+void ScoreScreen::setContinueEnabled(bool enabled) { continua_->setEnabled(enabled); }
+
+void ScoreScreen::showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth, double cardHeight) {
+    if (!loaded_) load();
+    const double W = std::round(area_->width()), H = area_->height();
+    const double y1 = std::round(H - 4 * cardHeight / 3 - 5), y2 = std::round(H - 2 * cardHeight / 3 - 5);
+    area_->fillBox(0, y1 - 10, W, y2 + cardHeight, kBandGreen);
+    const QSize small(px(cardWidth * 2 / 3), px(cardHeight * 2 / 3));
+    for (int i = 0; i < 40; ++i) {
+        const bool first = i < n1;
+        const double x = 10 + (first ? i : i - n1) * cardWidth / 3;
+        area_->paste(qt::pictures().face(cards[i], small), x, first ? y1 : y2);
+    }
+}
+
+void ScoreScreen::closeEvent(QCloseEvent* event) {
+    // Only the user closes this window (the game hides it): the program ends.
+    event->accept();
+    if (onCloseBox) onCloseBox();
+}
+
+}  // namespace velmora::screens

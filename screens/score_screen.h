@@ -1,0 +1,75 @@
+// The score window: after each hand a row of five figures per couple (cards,
+// coins, primiera, settebello, sweeps) under the couples' names, the running
+// totals, each couple's best primiera card per suit in the top band, and all 40
+// cards split into the two couples' captures. Its "&Game" menu decides how the
+// match goes on: Continue, New Game, EXIT. Closing it ends the program.
+//
+// Places are those of the window's design (pixels on a 1024 x 779 area), scaled
+// by one factor that follows the window's size, so the table stays readable.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "drawing_area.h"
+#include "platform.h"
+
+class QAction;
+class QLabel;
+
+namespace velmora::screens {
+
+class ScoreScreen : public QMainWindow, public ScoreWindow {
+    Q_OBJECT
+public:
+    ScoreScreen();
+    ~ScoreScreen() override;
+
+    // ScoreWindow
+    void show() override;
+    void hide() override;
+    void unload() override;
+    void setCoupleNames(const std::string& couple1, const std::string& couple2) override;
+    void addHandRow(int rowIndex, const std::array<std::string, 5>& couple1,
+                    const std::array<std::string, 5>& couple2) override;
+    void setTotals(int couple1, int couple2, int leader) override;
+    void setPrimieraCard(int k, int card) override;
+    void setContinueEnabled(bool enabled) override;
+    void showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth, double cardHeight) override;
+
+    bool loaded() const { return loaded_; }
+    qt::DrawingArea& area() { return *area_; }
+    // LBLdat(index), or null when it does not exist.
+    QLabel* LBLdat(int index) const;
+    int highestLabel() const { return labels_.empty() ? 0 : labels_.rbegin()->first; }
+    QLabel* lblTot(int i) const { return lblTot_[i]; }
+    QLabel* imgset(int k) const { return imgset_[k]; }
+    QAction* continua() const { return continua_; }
+    QAction* newgame() const { return newgame_; }
+    QAction* quit() const { return quit_; }
+    // Design pixels to pixels at the window's present size.
+    double d(double v) const { return v * scale_; }
+
+    std::function<void()> onContinue, onNewGame, onExit, onCloseBox;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    QLabel* newLabel(int index, double x, double y, double w, double h);
+    static void styleRowLabel(QLabel* label, double fontPixels);
+    int bottomOf(int index) const;
+
+    qt::DrawingArea* area_ = nullptr;
+    QAction *continua_ = nullptr, *newgame_ = nullptr, *quit_ = nullptr;
+    std::map<int, QLabel*> labels_;
+    std::array<QLabel*, 2> lblTot_{};
+    std::array<QLabel*, 9> imgset_{};  // 1..8
+    bool loaded_ = false;
+    double scale_ = 1;
+};
+
+}  // namespace velmora::screens

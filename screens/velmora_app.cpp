@@ -1,0 +1,184 @@
+#include "velmora_app.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
+
+// own
+#include "info_texts.h"
+#include "human_turn.h"
+#include "match.h"
+#include "ui_scale.h"
+
+namespace velmora::screens {
+
+VelmoraApp::VelmoraApp(QString programDir)
+    : programDir_(std::move(programDir)), game_(platform_, random_) {
+    panel_ = std::make_unique<PartnerPanel>(platform_, game_);
+    score_ = std::make_unique<ScoreScreen>();
+    platform_.setScoreWindow(score_.get());
+
+    qt::TableWindow& w = platform_.window();
+    w.onCommand = [this](qt::Command c, int index) { command(c, index); };
+    w.onCloseBox = [this] { platform_.requestQuit(); };
+    w.area().onMouseDown = [this](double x, double y) {
+        // The handler only sets flags and draws; it never waits.
+        try {
+            Form_MouseDown(game_, x, y);
+        } catch (const QuitRequested&) {
+            platform_.requestQuit();
+        }
+    };
+    w.area().onMouseMove = [this] { panel_->resetLabelColours(); };
+    w.setInfoTexts(rulesText(), helpText(), infoText());
+
+    panel_->onNameConfirmed = [this] { Set_Write(); };
+    score_->onContinue = [this] { scelta_continua(game_); };
+    score_->onNewGame = [this] { scelta_nuova_partita(game_); };
+    score_->onExit = [this] {
+        score_->unload();
+        platform_.requestQuit();
+    };
+    score_->onCloseBox = [this] { platform_.requestQuit(); };
+
+    askSmallScreen = [] {
+        const auto answer = QMessageBox::question(
+            nullptr, QStringLiteral("Velmora"),
+            QStringLiteral("The screen resolution is some low for this program.\n"
+                           "Please use an higher screen resolution.\nWill you continue anyway?"),
+            QMessageBox::Yes | QMessageBox::No);
+        return answer == QMessageBox::Yes;
+    };
+}
+
+VelmoraApp::~VelmoraApp() { platform_.setScoreWindow(nullptr); }
+
+bool VelmoraApp::screenTooSmall(int outerWidth, int outerHeight) {
+    return outerWidth * qt::kTwipsPerPixel < 15360 || outerHeight * qt::kTwipsPerPixel < 10850;
+}
+
+bool VelmoraApp::startUp() {
+    // Step 3: the screen check, on the size the maximised window will have.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer = screen->availableGeometry().size();
+        if (screenTooSmall(outer.width(), outer.height()) && !askSmallScreen()) return false;
+    }
+    fillMusicCaptions();
+    // Steps 5 to 7: the capture patterns (in avvio_motore), the statistics
+    // buttons' couples (the name is still empty), the settings.
+    panel_->Leggi_Abbinamenti();
+    Set_Read();
+    // Step 8: the music as chosen; it plays once the media are in.
+    platform_.window().musicEntry(0)->setChecked(game_.st.musica == 0);
+    platform_.window().musicSequential()->setChecked(game_.st.musica == 101);
+    // Steps 11 and 12.
+    avvio_motore(game_);
+    return true;
+}
+
+int VelmoraApp::run() {
+    try {
+        Main(game_);
+    } catch (const QuitRequested&) {
+    }
+    // Nothing is saved at the end; the settings are written at each change.
+    platform_.stopTimer();
+    return 0;
+}
+
+void VelmoraApp::Set_Read() {
+    // Until the settings file is read here, the defaults of a fresh install.
+    GameState& s = game_.st;
+    s.velocita = 20;
+    s.musica = 0;
+    s.nomi[1] = "Player";
+    s.scelta_punti = 1;
+    s.tipo_gioco = 0;
+    s.scala_carte = 1;
+    platform_.setNameBox(s.nomi[1]);
+}
+
+void VelmoraApp::Set_Write() {
+    if (onSettingsChanged) onSettingsChanged();
+}
+
+void VelmoraApp::fillMusicCaptions() {
+    const QDir music(programDir_ + QStringLiteral("/music"));
+    QStringList titles;
+    for (const QString& file : music.entryList(QDir::Files, QDir::Unsorted)) {
+        const qsizetype mid = file.indexOf(QLatin1String(".mid"));
+        if (mid >= 0) titles << file.left(mid);
+        if (titles.size() == qt::kMusicEntries) break;
+    }
+    platform_.window().setMusicCaptions(titles);
+}
+
+void VelmoraApp::toggleBox(Control shown, Control hide1, Control hide2) {
+    platform_.setVisible(hide1, false);
+    platform_.setVisible(hide2, false);
+    const bool show = !platform_.isVisible(shown);
+    platform_.setVisible(shown, show);
+    if (show) platform_.window().control(shown)->raise();
+}
+
+void VelmoraApp::quitAsked() {
+    const auto answer = QMessageBox::question(&platform_.window(), QStringLiteral("Velmora"),
+                                              QStringLiteral("Exit Velmora?"), QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    platform_.clearSurface();
+    platform_.requestQuit();
+}
+
+void VelmoraApp::command(qt::Command c, int index) {
+    GameState& s = game_.st;
+    qt::TableWindow& w = platform_.window();
+    switch (c) {
+        case qt::Command::TipoGioco:
+            s.tipo_gioco = index == 2 ? 2 : 0;
+            s.carte_mano = index == 2 ? 10 : 9;
+            w.menuAction(Menu::TipoGioco0)->setChecked(index != 2);
+            w.menuAction(Menu::TipoGioco2)->setChecked(index == 2);
+            Set_Write();
+            break;
+        case qt::Command::Score:
+            w.menuAction(Menu::Score1)->setChecked(index != 2);
+            w.menuAction(Menu::Score2)->setChecked(index == 2);
+            s.scelta_punti = index == 2 ? 2 : 1;
+            s.punti_vittoria = index == 2 ? 21 : 11;
+            Set_Write();
+            break;
+        case qt::Command::Rate:
+            // Takes effect at the next pause.
+            s.velocita = index * 10;
+            w.menuAction(Menu::Rate1)->setChecked(index == 1);
+            w.menuAction(Menu::Rate2)->setChecked(index == 2);
+            w.menuAction(Menu::Rate3)->setChecked(index == 3);
+            Set_Write();
+            break;
+        case qt::Command::MusicNone:
+        case qt::Command::MusicSequential:
+        case qt::Command::MusicPiece: {
+            // The choice is kept and marked; playing it belongs to the music player.
+            s.musica = c == qt::Command::MusicNone ? 0 : c == qt::Command::MusicSequential ? 101 : index;
+            w.musicEntry(0)->setChecked(s.musica == 0);
+            w.musicSequential()->setChecked(s.musica == 101);
+            for (int i = 1; i <= qt::kMusicEntries; ++i) w.musicEntry(i)->setChecked(i == s.musica);
+            Set_Write();
+            break;
+        }
+        case qt::Command::DeleteStatistics:
+            // The statistics file arrives with the statistics; until then there is nothing to delete.
+            break;
+        case qt::Command::Rules: toggleBox(Control::TxtEnglish, Control::Text4, Control::TxtHelp); break;
+        case qt::Command::Help: toggleBox(Control::TxtHelp, Control::Text4, Control::TxtEnglish); break;
+        case qt::Command::Info: toggleBox(Control::Text4, Control::TxtHelp, Control::TxtEnglish); break;
+        case qt::Command::Quit: quitAsked(); break;
+    }
+}
+
+}  // namespace velmora::screens

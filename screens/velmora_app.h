@@ -1,0 +1,61 @@
+// The program: the table window's start-up (screen check, menus, settings),
+// the menu commands, the partner panel and the score window wired to the game,
+// and the match loop run until the program is asked to end.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "game.h"
+#include "partner_panel.h"
+#include "qt_platform.h"
+#include "random.h"
+#include "score_screen.h"
+
+namespace velmora::screens {
+
+class VelmoraApp {
+public:
+    // `programDir` is the program's folder (music, settings, statistics live there).
+    explicit VelmoraApp(QString programDir);
+    ~VelmoraApp();
+
+    // The load event of the table window, up to the match loop. False when the
+    // user declined to go on with a small screen: the program ends.
+    bool startUp();
+    // The match loop, until Quit, a close box or EXIT; closes what is open.
+    int run();
+
+    qt::QtPlatform& platform() { return platform_; }
+    Game& game() { return game_; }
+    PartnerPanel& panel() { return *panel_; }
+    ScoreScreen& score() { return *score_; }
+
+    // True when a maximised window of this outer size (pixels) is too small for the table.
+    static bool screenTooSmall(int outerWidth, int outerHeight);
+    // Asks whether to go on with a small screen; tests may answer instead of the user.
+    std::function<bool()> askSmallScreen;
+
+    // The settings as they are read at start-up and written after each change.
+    void Set_Read();
+    void Set_Write();
+    // Called by Set_Write, where the settings file is written.
+    std::function<void()> onSettingsChanged;
+
+    void command(qt::Command c, int index);
+
+private:
+    void fillMusicCaptions();
+    void toggleBox(Control shown, Control hide1, Control hide2);
+    void quitAsked();
+
+    QString programDir_;
+    qt::QtPlatform platform_;
+    Random random_;
+    Game game_;
+    std::unique_ptr<PartnerPanel> panel_;
+    std::unique_ptr<ScoreScreen> score_;
+};
+
+}  // namespace velmora::screens
