@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "card_pictures.h"
@@ -44,7 +47,10 @@ int main(int argc, char** argv) {
     const double startedBefore = timings ? sinceProcessStart() : 0;
     const auto report = [&](const char* what) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "velmora-timing %s %.1f ms (main at %.1f ms)\n", what, ms + startedBefore, startedBefore);
+        const double epoch =
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::fprintf(stderr, "velmora-timing %s %.1f ms (main at %.1f ms) epoch-ms %.1f\n", what, ms + startedBefore,
+                     startedBefore, epoch);
     };
 
     QApplication app(argc, argv);

@@ -105,6 +105,7 @@ void PartnerPanel::build() {
         Labels[i]->installEventFilter(this);
         Labels[i]->setCursor(Qt::PointingHandCursor);
     }
+    resetLabelColours();
 
     OKPartner = new QPushButton(QStringLiteral("OK"), Partner);
     OKPartner->setStyleSheet(QStringLiteral("QPushButton { background-color: yellow; color: black; font-weight: bold; }"));

@@ -43,11 +43,13 @@ void DrawingArea::fillBox(double x1, double y1, double x2, double y2, QColor col
 void DrawingArea::outlineBox(double x1, double y1, double x2, double y2, QColor colour) {
     sync();
     const QRect r = box(x1, y1, x2, y2);
+    // The line grows inwards with the box, so a mark stays visible on large cards.
+    const int t = std::max(1, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 35.0)));
     QPainter p(&surface_);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), t), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), colour);
+    p.fillRect(QRect(r.left(), r.top(), t, r.height()), colour);
+    p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), colour);
     update(r);
 }
 
