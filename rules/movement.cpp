@@ -135,7 +135,7 @@ void muovicarte(Game& g) {
         const int i = coupleIndex(seat);
         ++s.scope[i];
         g.play.sweep = true;
-        const double x = s.mucchio_x[i] + seatSign(seat) * s.larghezza_carta;
+        const double x = s.mucchio_x[i] - seatSign(seat) * s.larghezza_carta;
         const double y = s.mucchio_y - (s.scope[i] - 1) * s.altezza_carta / 10;
         paintCard(g, s.carta_giocata, x, y);
     }

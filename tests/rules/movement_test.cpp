@@ -76,7 +76,7 @@ TEST_P(Sweep, EmptyingTheTableIsASweepExceptOnTheLastPlay) {
     for (int i : {0, 2}) EXPECT_EQ(t.s.scope[i], i == c.expectedIndex ? 1 : 0) << "index " << i;
     if (c.expectedIndex >= 0) {
         // The sweeping card is shown beside the pile: right of couple 1's, left of couple 2's.
-        const double expected = t.s.mucchio_x[c.expectedIndex] + (c.seat % 2 ? -1 : 1) * t.s.larghezza_carta;
+        const double expected = t.s.mucchio_x[c.expectedIndex] + (c.seat % 2 ? 1 : -1) * t.s.larghezza_carta;
         EXPECT_DOUBLE_EQ(t.s.carta[15].left, expected);
     }
 }
