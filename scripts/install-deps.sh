@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth x11-utils imagemagick
 )
 # Only the asset generators need these; `--tools` adds them.
 if [[ "${1:-}" == "--tools" ]]; then

@@ -75,7 +75,7 @@ TEST(PartnerPanel, OkWantsAChoice) {
     EXPECT_FALSE(s.partner_ok);
     EXPECT_EQ(t.panel.OKPartner->toolTip(), QStringLiteral("Choose the Partner"));
 
-    QTest::mouseClick(t.panel.Option1[4], Qt::LeftButton, {}, t.panel.Option1[4]->rect().center());
+    QTest::mouseClick(t.panel.Option1[4], Qt::LeftButton, {}, QPoint(6, t.panel.Option1[4]->height() / 2));
     EXPECT_EQ(s.scelta_partner, 4);
     QTest::mouseClick(t.panel.Option1[1], Qt::LeftButton, {}, QPoint(5, t.panel.Option1[1]->height() / 2));
     EXPECT_EQ(s.scelta_partner, 1);

@@ -97,8 +97,9 @@ void AutoUser::act(Wait what) {
         case Wait::PartnerPanel: {
             if (onMoment) onMoment("panel");
             screens::PartnerPanel& panel = app_.panel();
+            // On the round indicator, which lies at the button's left.
             QRadioButton* option = panel.Option1[partner];
-            click(option, option->rect().center());
+            click(option, QPoint(6, option->height() / 2));
             click(panel.OKPartner, panel.OKPartner->rect().center());
             break;
         }
