@@ -1,0 +1,127 @@
+// The table window's menus (captions and the settings they change), the rules,
+// help and information boxes, and the screen check of the start-up.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "qt_fixture.h"
+
+using namespace velmora;
+using velmora::testing::TestProgram;
+
+namespace {
+
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions)
+        if (!a->isSeparator()) out << a->text();
+    return out;
+}
+
+TEST(Menus, CaptionsOfTheMenuBar) {
+    TestProgram p;
+    QMenuBar* bar = p.ui().window().menuBar();
+    EXPECT_EQ(captions(bar->actions()), (QStringList{"&Game", "&Rules", "&Music", "&Options", "&Help", "&Info", "&Quit"}));
+    const QList<QAction*> top = bar->actions();
+    EXPECT_EQ(captions(top[0]->menu()->actions()),
+              (QStringList{"Classic with 4 cards on the table", "Without initial cards on the table",
+                           "11 points score game", "21 points score game"}));
+    const QStringList music = captions(top[2]->menu()->actions());
+    ASSERT_EQ(music.size(), 2 + 17);
+    EXPECT_EQ(music[0], "None");
+    EXPECT_EQ(music[1], "SEQUENTIAL MODE");
+    QMenu* options = top[3]->menu();
+    EXPECT_EQ(captions(options->actions()), (QStringList{"Game rate", "Delete statistics"}));
+    EXPECT_EQ(captions(options->actions()[0]->menu()->actions()), (QStringList{"low", "middle", "high"}));
+}
+
+TEST(Menus, SettingsAtStartAndTheirItems) {
+    TestProgram p;
+    int saved = 0;
+    p.app->onSettingsChanged = [&] { ++saved; };
+    qt::TableWindow& w = p.ui().window();
+    GameState& s = p.st();
+    // The defaults, applied and checked at start-up.
+    EXPECT_EQ(s.velocita, 20);
+    EXPECT_TRUE(w.menuAction(Menu::Rate2)->isChecked());
+    EXPECT_TRUE(w.menuAction(Menu::TipoGioco0)->isChecked());
+    EXPECT_TRUE(w.menuAction(Menu::Score1)->isChecked());
+    EXPECT_TRUE(w.musicEntry(0)->isChecked());
+    EXPECT_EQ(s.nomi[1], "Player");
+
+    w.menuAction(Menu::TipoGioco2)->trigger();
+    EXPECT_EQ(s.tipo_gioco, 2);
+    EXPECT_EQ(s.carte_mano, 10);
+    EXPECT_FALSE(w.menuAction(Menu::TipoGioco0)->isChecked());
+    EXPECT_TRUE(w.menuAction(Menu::TipoGioco2)->isChecked());
+    w.menuAction(Menu::Score2)->trigger();
+    EXPECT_EQ(s.scelta_punti, 2);
+    EXPECT_EQ(s.punti_vittoria, 21);
+    EXPECT_TRUE(w.menuAction(Menu::Score2)->isChecked());
+    EXPECT_FALSE(w.menuAction(Menu::Score1)->isChecked());
+    w.menuAction(Menu::Score2)->trigger();  // choosing the checked item keeps it checked
+    EXPECT_TRUE(w.menuAction(Menu::Score2)->isChecked());
+    EXPECT_EQ(saved, 3);
+
+    // From the first match on, the game type can no longer change.
+    p.setUpMatch();
+    EXPECT_FALSE(w.menuAction(Menu::TipoGioco0)->isEnabled());
+    EXPECT_FALSE(w.menuAction(Menu::TipoGioco2)->isEnabled());
+    EXPECT_TRUE(w.menuAction(Menu::Score2)->isEnabled());
+    EXPECT_FALSE(w.menuAction(Menu::Score1)->isEnabled());
+}
+
+TEST(Menus, RulesHelpAndInfoBoxes) {
+    TestProgram p;
+    qt::TableWindow& w = p.ui().window();
+    const auto shown = [&p](Control c) { return p.ui().isVisible(c); };
+    QAction* rules = w.command(qt::Command::Rules);
+    QAction* help = w.command(qt::Command::Help);
+    QAction* info = w.command(qt::Command::Info);
+    rules->trigger();
+    EXPECT_TRUE(shown(Control::TxtEnglish));
+    rules->trigger();
+    EXPECT_FALSE(shown(Control::TxtEnglish));
+    rules->trigger();
+    help->trigger();  // the rules close, the help opens
+    EXPECT_FALSE(shown(Control::TxtEnglish));
+    EXPECT_TRUE(shown(Control::TxtHelp));
+    info->trigger();
+    EXPECT_FALSE(shown(Control::TxtHelp));
+    EXPECT_TRUE(shown(Control::Text4));
+    // A click on the information box closes it; a mouse-down on the table closes them all.
+    QWidget* text4 = w.control(Control::Text4);
+    QTest::mouseClick(text4, Qt::LeftButton);
+    EXPECT_FALSE(shown(Control::Text4));
+    rules->trigger();
+    QTest::mouseClick(&w.area(), Qt::LeftButton, {}, QPoint(400, 400));
+    EXPECT_FALSE(shown(Control::TxtEnglish));
+}
+
+TEST(StartUp, ScreenCheckOnTheMaximisedSize) {
+    const struct {
+        int w, h;
+        bool small;
+    } cases[] = {{1024, 724, false}, {1023, 768, true}, {1024, 723, true}, {1920, 1080, false}, {800, 600, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(screens::VelmoraApp::screenTooSmall(c.w, c.h), c.small) << c.w << "x" << c.h;
+
+    // The offscreen screen is small: "No" ends the program before anything is shown.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_TRUE(screens::VelmoraApp::screenTooSmall(screen.width(), screen.height()));
+    screens::VelmoraApp app(QStringLiteral("/nonexistent"));
+    int asked = 0;
+    app.askSmallScreen = [&] {
+        ++asked;
+        return false;
+    };
+    EXPECT_FALSE(app.startUp());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(app.platform().window().isVisible());
+}
+
+}  // namespace
