@@ -2,11 +2,17 @@
 // of the tests. It takes pictures of the partner panel, a hand with a capture
 // marked and the score window, and serves to measure a whole match.
 //
-//   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR]
+//   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR] [--idle SECONDS]
 //
 // --scale multiplies every delay (default 1; 0 plays as fast as it can).
+// --idle waits that long before the first card of the first hand and prints the
+// processor time used meanwhile (the program waiting for the user's click).
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -18,7 +24,7 @@
 
 int main(int argc, char** argv) {
     int matches = 1, partner = 3;
-    double scale = 1;
+    double scale = 1, idle = 0;
     QString shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -26,6 +32,7 @@ int main(int argc, char** argv) {
         else if (option == "--scale") scale = std::atof(argv[i + 1]);
         else if (option == "--partner") partner = std::atoi(argv[i + 1]);
         else if (option == "--shots") shots = QString::fromLocal8Bit(argv[i + 1]);
+        else if (option == "--idle") idle = std::atof(argv[i + 1]);
         else {
             std::fprintf(stderr, "velmora-drive: unknown option %s\n", argv[i]);
             return 2;
@@ -60,6 +67,28 @@ int main(int argc, char** argv) {
                 velmora.score().grab().save(shots + QStringLiteral("/score-window.png"));
             }
         };
+        if (idle > 0) {
+            // The first wait for a card is answered only after `idle` seconds.
+            velmora.platform().onWait = [&](velmora::Wait w) {
+                if (w != velmora::Wait::UserCard || idle <= 0) return user.act(w);
+                const auto cpu = [] {
+                    rusage u{};
+                    getrusage(RUSAGE_SELF, &u);
+                    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+                };
+                const double before = cpu();
+                auto* clock = new QElapsedTimer;
+                clock->start();
+                QTimer::singleShot(static_cast<int>(idle * 1000), [&user, &idle, before, clock, cpu, w] {
+                    const double seconds = clock->elapsed() / 1000.0;
+                    std::fprintf(stderr, "velmora-drive: waiting for a card %.1f s used %.4f s of processor (%.3f%%)\n",
+                                 seconds, cpu() - before, 100 * (cpu() - before) / seconds);
+                    delete clock;
+                    idle = 0;
+                    user.act(w);
+                });
+            };
+        }
         if (velmora.startUp()) code = velmora.run();
         std::fprintf(stderr, "velmora-drive: %d matches, %d hands\n", user.matchesPlayed, user.handsPlayed);
     }
