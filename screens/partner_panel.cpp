@@ -18,12 +18,14 @@ namespace velmora::screens {
 namespace {
 
 const char* const kLabelTip = "Click here to get useful informations about your partner choice. ";
-const QColor kPanelOlive(128, 128, 0), kInfoBlue(128, 128, 255), kStatYellow(255, 255, 192);
+const QColor kPanelOlive(128, 128, 0), kInfoBlue(128, 128, 255);
 
-void setBackground(QWidget* w, QColor c) {
+// The panel's own colour; text boxes (whose paper is the Base role) get it only when asked,
+// so the name box and the option buttons keep their usual white.
+void setBackground(QWidget* w, QColor c, bool paper = false) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
+    if (paper) p.setColor(QPalette::Base, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -196,7 +198,7 @@ void PartnerPanel::place(double cx, double cy) {
     layout();
     // Step 7: the information box is emptied and both boxes turn blue again.
     TxtAdv->clear();
-    setBackground(TxtAdv, kInfoBlue);
+    setBackground(TxtAdv, kInfoBlue, true);
     setBackground(FrameAdv, kInfoBlue);
 }
 
@@ -261,7 +263,7 @@ void PartnerPanel::confirmName() {
 void PartnerPanel::labelClicked(int label) {
     ui_.setVisible(Control::Text4, false);
     ui_.setVisible(Control::TxtEnglish, false);
-    setBackground(TxtAdv, Qt::white);
+    setBackground(TxtAdv, Qt::white, true);
     TxtAdv->setPlainText(QString::fromLatin1(description(label)));
 }
 
