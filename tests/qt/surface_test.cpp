@@ -81,3 +81,15 @@ TEST(Surface, PaintedWindowShowsTheSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Surface, MissingPictureGetsAPlainStandIn) {
+    TestProgram p({1024, 740});
+    const QImage& image = qt::pictures().picture(QStringLiteral("cards/99"), QSize(71, 132));
+    ASSERT_EQ(image.size(), QSize(71, 132));
+    EXPECT_EQ(image.pixelColor(10, 60), QColor(Qt::white));  // a white card
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);             // with rounded corners
+}
+
+}  // namespace
