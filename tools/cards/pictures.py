@@ -17,7 +17,7 @@ def partner_backdrop():
     doc = Doc(w, h, "partner panel")
     doc.add(rect(0, 0, w, h, fill=TABLE_GREEN),
             rect(0, 0, w, h, 26, fill="#000000"),
-            lettering.strokes(NAME, 24, 18, 34, YELLOW, 4.2, spacing=1.4))
+            lettering.strokes(NAME, 24, 10, 30, YELLOW, 3.8, spacing=1.4))
     return doc.text()
 
 
