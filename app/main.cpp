@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     // The match loop ends the program, not the closing of its last window.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-64.png")));
+    velmora::qt::pictures().setPixelRatio(app.devicePixelRatio());
 
     int code = 0;
     {

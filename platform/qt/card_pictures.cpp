@@ -41,7 +41,8 @@ const QImage& CardPictures::picture(const QString& name, QSize size) {
 
     QImage image;
     if (QSvgRenderer* r = renderer(name)) {
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image = QImage(size * ratio_, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio_);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -55,7 +56,8 @@ const QImage& CardPictures::picture(const QString& name, QSize size) {
 }
 
 QImage CardPictures::placeholder(const QString& name, QSize size) const {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio_, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio_);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,6 +75,12 @@ QImage CardPictures::placeholder(const QString& name, QSize size) const {
         p.drawText(r, Qt::AlignCenter, name.mid(6));
     }
     return image;
+}
+
+void CardPictures::setPixelRatio(qreal ratio) {
+    if (ratio <= 0 || ratio == ratio_) return;
+    ratio_ = ratio;
+    images_.clear();
 }
 
 void CardPictures::clear() {

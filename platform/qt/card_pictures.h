@@ -22,7 +22,12 @@ public:
 
     static QString cardName(int card);
 
-    // The picture stretched to `size` (pixels), rendered on first use.
+    // Screens with more device pixels than logical ones get pictures rendered at
+    // their own resolution, so cards stay sharp. Changing it drops the rendered pictures.
+    void setPixelRatio(qreal ratio);
+    qreal pixelRatio() const { return ratio_; }
+
+    // The picture stretched to `size` (logical pixels), rendered on first use.
     const QImage& picture(const QString& name, QSize size);
     const QImage& face(int card, QSize size) { return picture(cardName(card), size); }
     // The picture's own size as drawn (its SVG width and height); a card size when missing.
@@ -39,6 +44,7 @@ private:
     QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
     QHash<QString, QImage> images_;  // key: name + '@' + width + 'x' + height
     int renders_ = 0;
+    qreal ratio_ = 1;
 };
 
 // One shared cache for the whole program.

@@ -33,7 +33,7 @@ void DrawingArea::clear() {
 
 void DrawingArea::fillBox(double x1, double y1, double x2, double y2, QColor colour) {
     sync();
-    const QRect r = box(x1, y1, x2, y2).intersected(surface_.rect());
+    const QRect r = box(x1, y1, x2, y2).intersected(rect());
     if (r.isEmpty()) return;
     QPainter p(&surface_);
     p.fillRect(r, colour);
@@ -55,7 +55,7 @@ void DrawingArea::outlineBox(double x1, double y1, double x2, double y2, QColor 
 
 void DrawingArea::paste(const QImage& image, double x, double y) {
     sync();
-    const QRect r(QPoint(px(x), px(y)), image.size());
+    const QRect r(QPoint(px(x), px(y)), image.deviceIndependentSize().toSize());
     QPainter p(&surface_);
     p.drawImage(r.topLeft(), image);
     update(r);
@@ -79,15 +79,21 @@ void DrawingArea::print(double x, double y, const QString& text, QColor colour, 
 
 QRgb DrawingArea::pixel(double x, double y) {
     sync();
-    const QPoint pt(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
-    if (!surface_.rect().contains(pt)) return background_.rgb();
-    return surface_.pixel(pt);
+    // The colour of the logical pixel (x, y): the top-left device pixel under it.
+    const QPoint logical(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    if (!rect().contains(logical)) return background_.rgb();
+    const qreal ratio = surface_.devicePixelRatio();
+    const QPoint device(static_cast<int>(std::floor(logical.x() * ratio)),
+                        static_cast<int>(std::floor(logical.y() * ratio)));
+    return surface_.pixel(device);
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event) {
     sync();
     QPainter p(this);
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), surface_, r);
+    const qreal ratio = surface_.devicePixelRatio();
+    for (const QRect& r : event->region())
+        p.drawImage(QRectF(r), surface_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     if (!painted_) {
         painted_ = true;
         if (onFirstPaint) onFirstPaint();
@@ -95,9 +101,13 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
 }
 
 void DrawingArea::sync() {
-    if (size() == surface_.size() || size().isEmpty()) return;
+    // The surface has the screen's device pixels, so drawing is as sharp as the screen.
+    const qreal ratio = devicePixelRatioF();
+    if (size().isEmpty() || (surface_.deviceIndependentSize() == QSizeF(size()) && surface_.devicePixelRatio() == ratio))
+        return;
     // What is drawn stays; new parts are table green.
-    QImage grown(size(), QImage::Format_RGB32);
+    QImage grown(size() * ratio, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(background_);
     QPainter p(&grown);
     p.drawImage(0, 0, surface_);
