@@ -184,12 +184,15 @@ void cancella_dorsoo(Game& g) {
 
 void ord_crescente_carte(GameState& s, int seat) {
     const int n = s.carte_mano;
+    int value[12];
+    for (int k = 1; k <= n; ++k) value[k] = valueOf(s.mani[k][seat]);
     bool swapped = true;
     while (swapped) {
         swapped = false;
         for (int k = 2; k <= n; ++k)
-            if (valueOf(s.mani[k][seat]) < valueOf(s.mani[k - 1][seat])) {
+            if (value[k] < value[k - 1]) {
                 std::swap(s.mani[k][seat], s.mani[k - 1][seat]);
+                std::swap(value[k], value[k - 1]);
                 swapped = true;
             }
     }

@@ -8,6 +8,12 @@ namespace velmora::sim {
 namespace {
 
 void appendInt(std::string& out, long long n) {
+    // Almost every number in a record is a card, a seat or a count: one or two digits.
+    if (n >= 0 && n < 100) {
+        if (n >= 10) out += static_cast<char>('0' + n / 10);
+        out += static_cast<char>('0' + n % 10);
+        return;
+    }
     char buf[24];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
     out.append(buf, end);
