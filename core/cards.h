@@ -6,6 +6,8 @@
 // 1, 2, 3, 4, 1. Couple 1 is seats 1 and 3, couple 2 seats 2 and 4.
 #pragma once
 
+#include <array>
+
 namespace velmora {
 
 inline constexpr int kCards = 40;
@@ -13,7 +15,17 @@ inline constexpr int kSettebello = 7;
 // A played card keeps its hand position with this added.
 inline constexpr int kPlayed = 100;
 
-constexpr int valueOf(int card) { return card % 10 == 0 ? 10 : card % 10; }
+constexpr int valueByArithmetic(int card) { return card % 10 == 0 ? 10 : card % 10; }
+// The value is looked up more than anything else in the game: a table for 0..140
+// (cards, and played cards with 100 added).
+inline constexpr auto kValues = [] {
+    std::array<unsigned char, 141> values{};
+    for (int c = 0; c <= 140; ++c) values[c] = static_cast<unsigned char>(valueByArithmetic(c));
+    return values;
+}();
+constexpr int valueOf(int card) {
+    return card >= 0 && card <= 140 ? kValues[card] : valueByArithmetic(card);
+}
 constexpr int suitOf(int card) { return (card - 1) / 10 + 1; }
 constexpr bool isCoin(int card) { return card >= 1 && card <= 10; }
 

@@ -7,14 +7,15 @@ namespace velmora {
 int Carte_In_dorsov(Game& g, int crt) {
     if (crt > 10 || crt < 1) return 0;
     GameState& s = g.st;
-    int count = 0;
+    // Written without branches on the cards: which cards match is as good as random.
+    int count = 0, pos = s.pos_mano;
     for (int p = 1; p <= s.carte_mano; ++p) {
         const int card = s.mani[p][s.giocatore];
-        if (inHand(card) && valueOf(card) == crt) {
-            ++count;
-            s.pos_mano = p;
-        }
+        const bool match = inHand(card) & (valueOf(card) == crt);
+        count += match;
+        pos = match ? p : pos;
     }
+    s.pos_mano = pos;
     return count;
 }
 
@@ -24,7 +25,7 @@ int Carte_Uscite(const GameState& s, int crt) {
     for (int seat = 1; seat <= 4; ++seat)
         for (int p = 1; p <= s.carte_mano; ++p) {
             const int entry = s.mani[p][seat];
-            if (entry > kPlayed && valueOf(entry - kPlayed) == crt) ++count;
+            count += (entry > kPlayed) & (valueOf(entry) == crt);  // a played card keeps its value
         }
     return count;
 }
@@ -66,16 +67,12 @@ int rischio_scopa_somme(Game& g) {
 }
 
 void ord_massimo(GameState& s) {
-    for (int i = 1; i <= 10; ++i) s.ordine_valori[i] = i;
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (int p = 2; p <= 10; ++p)
-            if (s.conta_valori[s.ordine_valori[p]] < s.conta_valori[s.ordine_valori[p - 1]]) {
-                std::swap(s.ordine_valori[p], s.ordine_valori[p - 1]);
-                exchanged = true;
-            }
-    }
+    // A stable sort of the values by their count (0..4): each value goes after every
+    // value with a lower count and after the lower values with the same count.
+    int start[6] = {};
+    for (int v = 1; v <= 10; ++v) ++start[s.conta_valori[v] + 1];
+    for (int c = 1; c <= 5; ++c) start[c] += start[c - 1];
+    for (int v = 1; v <= 10; ++v) s.ordine_valori[1 + start[s.conta_valori[v]]++] = v;
 }
 
 void carta_su_vuoto(Game& g) {
@@ -85,10 +82,7 @@ void carta_su_vuoto(Game& g) {
     for (int seat = 1; seat <= 4; ++seat)
         for (int p = 1; p <= s.carte_mano; ++p) {
             const int entry = s.mani[p][seat];
-            if (entry > kPlayed)
-                ++s.conta_valori[valueOf(entry - kPlayed)];
-            else if (seat == s.giocatore && entry > 0)
-                ++s.conta_valori[valueOf(entry)];
+            s.conta_valori[valueOf(entry)] += (entry > kPlayed) | ((seat == s.giocatore) & (entry > 0));
         }
     s.n_prese = 0;
     ord_massimo(s);

@@ -34,11 +34,12 @@ struct TableCards {
 TableCards tableCards(const GameState& s) {
     TableCards t;
     for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col)
-            if (const int c = s.tavolo[col][row]) {
-                t.card[t.n] = c;
-                t.value[t.n++] = valueOf(c);
-            }
+        for (int col = 1; col <= kColumns; ++col) {
+            const int c = s.tavolo[col][row];
+            t.card[t.n] = c;  // kept only when the cell holds a card
+            t.value[t.n] = valueOf(c);
+            t.n += c != 0;
+        }
     return t;
 }
 
@@ -68,9 +69,10 @@ void carteMinoriIn(Game& g, const TableCards& table) {
         if (s.uguali_pos[k] == s.pos_mano) return;
     for (int i = 0; i < table.n; ++i) {
         const int v = table.value[i];
-        if (v == 10 || v >= s.valore_giocata) continue;
-        s.prese[++s.n_prese] = table.card[i];
-        s.somma += v;
+        const bool lower = (v != 10) & (v < s.valore_giocata);
+        s.prese[s.n_prese + 1] = table.card[i];  // kept only when lower
+        s.n_prese += lower;
+        s.somma += v & -static_cast<int>(lower);
     }
 }
 
@@ -124,10 +126,15 @@ void cerca_prese_carta(Game& g) {
 
 void cerca_prese_giocatore(Game& g) {
     GameState& s = g.st;
+    int unplayed[12], n = 0;
+    for (int p = 1; p <= s.carte_mano; ++p) {
+        unplayed[n] = p;
+        n += inHand(s.mani[p][s.giocatore]);
+    }
     const auto forEachUnplayed = [&](auto&& search) {
-        for (int p = 1; p <= s.carte_mano; ++p) {
+        for (int i = 0; i < n; ++i) {
+            const int p = unplayed[i];
             const int card = s.mani[p][s.giocatore];
-            if (!inHand(card)) continue;
             s.pos_mano = p;
             s.carta_giocata = card;
             s.valore_giocata = valueOf(card);

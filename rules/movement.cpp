@@ -123,10 +123,9 @@ void muovicarte(Game& g) {
     for (int row = 1; row <= s.righe_tavolo; ++row)
         for (int col = 1; col <= kColumns; ++col) {
             int& cell = s.tavolo[col][row];
-            if (cell != 0 && s.carta[cell].sel) cell = 0;
-            if (cell == 0) continue;
-            ++onTable;
-            s.valore_tavolo += valueOf(cell);
+            cell = s.carta[cell].sel ? 0 : cell;  // entry 0 is never marked
+            onTable += cell != 0;
+            s.valore_tavolo += valueOf(cell) & -static_cast<int>(cell != 0);
         }
     s.posti_vuoti = kCells - onTable;
 
@@ -183,19 +182,13 @@ void cancella_dorsoo(Game& g) {
 }
 
 void ord_crescente_carte(GameState& s, int seat) {
+    // Stable by value, as the passes of swaps would leave it: a counting sort.
     const int n = s.carte_mano;
-    int value[12];
-    for (int k = 1; k <= n; ++k) value[k] = valueOf(s.mani[k][seat]);
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int k = 2; k <= n; ++k)
-            if (value[k] < value[k - 1]) {
-                std::swap(s.mani[k][seat], s.mani[k - 1][seat]);
-                std::swap(value[k], value[k - 1]);
-                swapped = true;
-            }
-    }
+    int start[12] = {}, sorted[12];
+    for (int k = 1; k <= n; ++k) ++start[valueOf(s.mani[k][seat]) + 1];
+    for (int v = 1; v <= 11; ++v) start[v] += start[v - 1];
+    for (int k = 1; k <= n; ++k) sorted[1 + start[valueOf(s.mani[k][seat])]++] = s.mani[k][seat];
+    for (int k = 1; k <= n; ++k) s.mani[k][seat] = sorted[k];
 }
 
 }  // namespace velmora
