@@ -24,11 +24,14 @@ void Trova_Combinazioni(GameState& s) {
 
 namespace {
 
-// The cards on the table in table order (row by row, column by column).
+// The cards on the table in table order (row by row, column by column), and the
+// same cards grouped by value (at most four of a value).
 struct TableCards {
     int n = 0;
     int card[kColumns * kMaxRows];
     int value[kColumns * kMaxRows];
+    int ofValue[11][4];
+    int countOfValue[11] = {};
 };
 
 TableCards tableCards(const GameState& s) {
@@ -40,6 +43,7 @@ TableCards tableCards(const GameState& s) {
             t.value[t.n] = valueOf(c);
             t.n += c != 0;
         }
+    for (int i = 0; i < t.n; ++i) t.ofValue[t.value[i]][t.countOfValue[t.value[i]]++] = t.card[i];
     return t;
 }
 
@@ -47,26 +51,26 @@ bool listsOnly(const Game& g) { return !(g.st.giocatore == 1 && g.chooser[1] == 
 
 void cartaUgualeIn(Game& g, const TableCards& table) {
     GameState& s = g.st;
+    const int v = s.valore_giocata;
     s.esiste_uguale = false;
-    for (int i = 0; i < table.n; ++i) {
-        const int card = table.card[i];
-        if (table.value[i] != s.valore_giocata) continue;
-        if (!listsOnly(g)) {
-            s.esiste_uguale = true;
-            return;
-        }
+    if (table.countOfValue[v] == 0) return;
+    if (!listsOnly(g)) {
+        s.esiste_uguale = true;
+        return;
+    }
+    for (int i = 0; i < table.countOfValue[v]; ++i) {
         ++s.n_uguali;
         s.uguali_pos.push_back(s.pos_mano);
-        s.uguali_carta.push_back(card);
+        s.uguali_carta.push_back(table.ofValue[v][i]);
     }
 }
 
-void carteMinoriIn(Game& g, const TableCards& table) {
+// hasEqualPair: the card at pos_mano has an equal-value pair in the lists.
+void carteMinoriIn(Game& g, const TableCards& table, bool hasEqualPair) {
     GameState& s = g.st;
     s.n_prese = 0;
     s.somma = 0;
-    for (int k = 0; k < s.n_uguali; ++k)
-        if (s.uguali_pos[k] == s.pos_mano) return;
+    if (hasEqualPair) return;
     for (int i = 0; i < table.n; ++i) {
         const int v = table.value[i];
         const bool lower = (v != 10) & (v < s.valore_giocata);
@@ -80,7 +84,12 @@ void carteMinoriIn(Game& g, const TableCards& table) {
 
 void carta_uguale(Game& g) { cartaUgualeIn(g, tableCards(g.st)); }
 
-void carte_minori(Game& g) { carteMinoriIn(g, tableCards(g.st)); }
+void carte_minori(Game& g) {
+    const GameState& s = g.st;
+    bool hasEqualPair = false;
+    for (int k = 0; k < s.n_uguali; ++k) hasEqualPair |= s.uguali_pos[k] == s.pos_mano;
+    carteMinoriIn(g, tableCards(s), hasEqualPair);
+}
 
 void combina(Game& g) {
     GameState& s = g.st;
@@ -148,8 +157,9 @@ void cerca_prese_giocatore(Game& g) {
     forEachUnplayed([&] { cartaUgualeIn(g, table); });
     s.n_somme = 0;
     s.somme.clear();
+    // A computer player's card has equal pairs listed exactly when the table holds its value.
     forEachUnplayed([&] {
-        carteMinoriIn(g, table);
+        carteMinoriIn(g, table, table.countOfValue[s.valore_giocata] > 0);
         combina(g);
     });
 }
