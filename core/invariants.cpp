@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cards.h"
+#include "table_order.h"
 
 namespace velmora {
 
@@ -25,14 +26,15 @@ std::string invariantViolation(const GameState& s) {
             if (!place(entry)) return "card " + std::to_string(entry) + " held twice or invalid in a hand";
         }
     int onTable = 0, value = 0;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col) {
-            const int card = s.tavolo[col][row];
-            if (card == 0) continue;
-            if (!place(card)) return "table card " + std::to_string(card) + " is also elsewhere";
-            ++onTable;
-            value += valueOf(card);
-        }
+    bool placed = true;
+    forEachCell(s, [&](int col, int row) {
+        const int card = s.tavolo[col][row];
+        if (card == 0) return;
+        placed = place(card) && placed;
+        ++onTable;
+        value += valueOf(card);
+    });
+    if (!placed) return "a table card is also elsewhere";
     if (s.posti_vuoti != kCells - onTable) return "posti_vuoti disagrees with the grid";
     if (s.valore_tavolo != value) return "valore_tavolo disagrees with the grid";
     for (int i = 1; i <= s.n_carte_prese; ++i)

@@ -9,6 +9,7 @@
 #include "movement.h"
 #include "primiera.h"
 #include "random_player.h"
+#include "table_order.h"
 
 namespace velmora {
 namespace {
@@ -47,14 +48,9 @@ void carryOut(Game& g) {
 void collectTable(Game& g) {
     GameState& s = g.st;
     s.n_prese = 0;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col)
-            if (const int c = s.tavolo[col][row]) {
-                ++s.n_prese;
-                s.prese[s.n_prese] = c;
-                s.prese_x[s.n_prese] = static_cast<int>(std::lround(s.carta[c].left));
-                s.prese_y[s.n_prese] = static_cast<int>(std::lround(s.carta[c].top));
-            }
+    forEachCell(s, [&](int col, int row) {
+        if (const int c = s.tavolo[col][row]) appendTaken(s, c);
+    });
     s.esiste_uguale = s.esiste_somma = false;
     s.giocatore = s.ultima_presa;
     s.carta_giocata = s.prese[1];

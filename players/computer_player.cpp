@@ -6,6 +6,7 @@
 #include "card_memory.h"
 #include "cards.h"
 #include "movement.h"
+#include "table_order.h"
 
 namespace velmora {
 namespace {
@@ -26,13 +27,12 @@ void takeEqual(Game& g) {
     scelta_uguale(g, 1);
 }
 
-void markTaken(Game& g, int j, int card) {
+// Appends a table card to the capture, outlined in red and tagged.
+void markTaken(Game& g, int card) {
     GameState& s = g.st;
-    s.prese[j] = card;
-    s.prese_x[j] = static_cast<int>(std::lround(s.carta[card].left));
-    s.prese_y[j] = static_cast<int>(std::lround(s.carta[card].top));
-    g.ui.outlineBox(s.prese_x[j] + 2, s.prese_y[j] + 2, s.prese_x[j] + s.larghezza_carta - 2,
-                    s.prese_y[j] + s.altezza_carta - 2, kMarkRed);
+    appendTaken(s, card);
+    const int x = s.prese_x[s.n_prese], y = s.prese_y[s.n_prese];
+    g.ui.outlineBox(x + 2, y + 2, x + s.larghezza_carta - 2, y + s.altezza_carta - 2, kMarkRed);
     s.carta[card].sel = true;
 }
 
@@ -112,16 +112,16 @@ void scelta_uguale(Game& g, int k) {
     GameState& s = g.st;
     s.carta_giocata = s.mani[s.pos_mano][s.giocatore];
     s.valore_giocata = valueOf(s.carta_giocata);
-    markTaken(g, 1, s.uguali_carta[k - 1]);
-    s.n_prese = 1;
+    s.n_prese = 0;
+    markTaken(g, s.uguali_carta[k - 1]);
 }
 
 void scelta_somme(Game& g, int k) {
     GameState& s = g.st;
     const SumCapture& capture = s.somme[k - 1];
-    s.n_prese = capture.n;
     setCard(s, capture.pos);
-    for (int j = 1; j <= capture.n; ++j) markTaken(g, j, capture.cards[j - 1]);
+    s.n_prese = 0;
+    for (int j = 0; j < capture.n; ++j) markTaken(g, capture.cards[j]);
 }
 
 void mostra_carta_giocata(Game& g) {

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "cards.h"
+#include "table_order.h"
 
 namespace velmora {
 
@@ -36,13 +37,12 @@ struct TableCards {
 
 TableCards tableCards(const GameState& s) {
     TableCards t;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col) {
-            const int c = s.tavolo[col][row];
-            t.card[t.n] = c;  // kept only when the cell holds a card
-            t.value[t.n] = valueOf(c);
-            t.n += c != 0;
-        }
+    forEachCell(s, [&](int col, int row) {
+        const int c = s.tavolo[col][row];
+        t.card[t.n] = c;  // kept only when the cell holds a card
+        t.value[t.n] = valueOf(c);
+        t.n += c != 0;
+    });
     for (int i = 0; i < t.n; ++i) t.ofValue[t.value[i]][t.countOfValue[t.value[i]]++] = t.card[i];
     return t;
 }

@@ -5,16 +5,17 @@
 #include "captures.h"
 #include "cards.h"
 #include "movement.h"
+#include "table_order.h"
 
 namespace velmora {
 namespace {
 
 void repaintTableCards(Game& g) {
     GameState& s = g.st;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col)
-            if (const int c = s.tavolo[col][row])
-                g.ui.pasteCard(c, s.carta[c].left, s.carta[c].top, s.larghezza_carta, s.altezza_carta);
+    forEachCell(s, [&](int col, int row) {
+        if (const int c = s.tavolo[col][row])
+            g.ui.pasteCard(c, s.carta[c].left, s.carta[c].top, s.larghezza_carta, s.altezza_carta);
+    });
 }
 
 void toggleMark(Game& g, double x, double y) {
@@ -62,16 +63,12 @@ void chooseHandCard(Game& g, double x, double y) {
 void scanMarks(GameState& s) {
     s.n_prese = 0;
     s.somma = 0;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col) {
-            const int c = s.tavolo[col][row];
-            if (c == 0 || !s.carta[c].sel) continue;
-            ++s.n_prese;
-            s.prese[s.n_prese] = c;
-            s.prese_x[s.n_prese] = static_cast<int>(std::lround(s.carta[c].left));
-            s.prese_y[s.n_prese] = static_cast<int>(std::lround(s.carta[c].top));
-            s.somma += valueOf(c);
-        }
+    forEachCell(s, [&](int col, int row) {
+        const int c = s.tavolo[col][row];
+        if (c == 0 || !s.carta[c].sel) return;
+        appendTaken(s, c);
+        s.somma += valueOf(c);
+    });
 }
 
 }  // namespace

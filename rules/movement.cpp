@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards.h"
+#include "table_order.h"
 
 namespace velmora {
 
@@ -75,10 +76,9 @@ void moveCapture(Game& g) {
 }
 
 bool gridFull(const GameState& s) {
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col)
-            if (s.tavolo[col][row] == 0) return false;
-    return true;
+    bool full = true;
+    forEachCell(s, [&](int col, int row) { full = full && s.tavolo[col][row] != 0; });
+    return full;
 }
 
 // Step 4: the card is laid in a random free cell. A full grid gets a new row, so
@@ -120,13 +120,12 @@ void muovicarte(Game& g) {
     // The captured cards leave the grid; recount the table.
     int onTable = 0;
     s.valore_tavolo = 0;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col) {
-            int& cell = s.tavolo[col][row];
-            cell = s.carta[cell].sel ? 0 : cell;  // entry 0 is never marked
-            onTable += cell != 0;
-            s.valore_tavolo += valueOf(cell) & -static_cast<int>(cell != 0);
-        }
+    forEachCell(s, [&](int col, int row) {
+        int& cell = s.tavolo[col][row];
+        cell &= -static_cast<int>(!s.carta[cell].sel);  // entry 0 is never marked
+        onTable += cell != 0;
+        s.valore_tavolo += valueOf(cell) & -static_cast<int>(cell != 0);
+    });
     s.posti_vuoti = kCells - onTable;
 
     const int seat = s.giocatore;

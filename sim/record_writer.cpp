@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "primiera.h"
+#include "table_order.h"
 
 namespace velmora::sim {
 namespace {
@@ -129,19 +130,19 @@ void RecordWriter::handDealt(const GameState& s) {
     appendInts(hand_, std::vector<int>(s.ordine_mazzo.begin() + 1, s.ordine_mazzo.end()));
     hand_ += ",\"table\":[";
     bool first = true;
-    for (int row = 1; row <= s.righe_tavolo; ++row)
-        for (int col = 1; col <= kColumns; ++col)
-            if (const int c = s.tavolo[col][row]) {
-                if (!first) hand_ += ',';
-                first = false;
-                hand_ += "{\"card\":";
-                appendInt(hand_, c);
-                hand_ += ",\"col\":";
-                appendInt(hand_, col);
-                hand_ += ",\"row\":";
-                appendInt(hand_, row);
-                hand_ += '}';
-            }
+    forEachCell(s, [&](int col, int row) {
+        const int c = s.tavolo[col][row];
+        if (c == 0) return;
+        if (!first) hand_ += ',';
+        first = false;
+        hand_ += "{\"card\":";
+        appendInt(hand_, c);
+        hand_ += ",\"col\":";
+        appendInt(hand_, col);
+        hand_ += ",\"row\":";
+        appendInt(hand_, row);
+        hand_ += '}';
+    });
     hand_ += "],\"hands\":[";
     for (int seat = 1; seat <= 4; ++seat) {
         if (seat > 1) hand_ += ',';
