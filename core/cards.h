@@ -23,9 +23,7 @@ inline constexpr auto kValues = [] {
     for (int c = 0; c <= 140; ++c) values[c] = static_cast<unsigned char>(valueByArithmetic(c));
     return values;
 }();
-constexpr int valueOf(int card) {
-    return card >= 0 && card <= 140 ? kValues[card] : valueByArithmetic(card);
-}
+constexpr int valueOf(int card) { return kValues[card]; }
 constexpr int suitOf(int card) { return (card - 1) / 10 + 1; }
 constexpr bool isCoin(int card) { return card >= 1 && card <= 10; }
 

@@ -31,7 +31,8 @@ void printName(Game& g, int seat, Rgb colour) {
 
 int delayMilliseconds(double tempo, double velocita) {
     if (velocita <= 0) velocita = 20;  // a rate of 0 would never end a delay
-    return static_cast<int>(std::floor(tempo * 6500 / velocita));
+    // Both are positive, so truncation is the integer part (and needs no call to floor).
+    return static_cast<int>(tempo * 6500 / velocita);
 }
 
 int slideStepMilliseconds(double velocita) {

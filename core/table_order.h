@@ -11,9 +11,14 @@ namespace velmora {
 // Calls visit(col, row) for every cell of the grid, in table order.
 template <typename Visit>
 void forEachCell(const GameState& s, Visit&& visit) {
-    // One flat loop: its trip count is the same every time, which keeps it cheap.
-    const int cells = s.righe_tavolo * kColumns;
-    for (int k = 0; k < cells; ++k) visit(k % kColumns + 1, k / kColumns + 1);
+    // The columns written out: a short loop whose length varies costs more than the work.
+    static_assert(kColumns == 4);
+    for (int row = 1; row <= s.righe_tavolo; ++row) {
+        visit(1, row);
+        visit(2, row);
+        visit(3, row);
+        visit(4, row);
+    }
 }
 
 // Appends a table card to prese, with the left and top of its picture rounded.

@@ -71,13 +71,17 @@ void carteMinoriIn(Game& g, const TableCards& table, bool hasEqualPair) {
     s.n_prese = 0;
     s.somma = 0;
     if (hasEqualPair) return;
+    int n = 0, sum = 0;
+    const int played = s.valore_giocata;
     for (int i = 0; i < table.n; ++i) {
         const int v = table.value[i];
-        const bool lower = (v != 10) & (v < s.valore_giocata);
-        s.prese[s.n_prese + 1] = table.card[i];  // kept only when lower
-        s.n_prese += lower;
-        s.somma += v & -static_cast<int>(lower);
+        const bool lower = (v != 10) & (v < played);
+        s.prese[n + 1] = table.card[i];  // kept only when lower
+        n += lower;
+        sum += v & -static_cast<int>(lower);
     }
+    s.n_prese = n;
+    s.somma = sum;
 }
 
 }  // namespace

@@ -118,14 +118,14 @@ void muovicarte(Game& g) {
         layCard(g);
 
     // The captured cards leave the grid; recount the table.
-    int onTable = 0;
-    s.valore_tavolo = 0;
+    int onTable = 0, value = 0;
     forEachCell(s, [&](int col, int row) {
         int& cell = s.tavolo[col][row];
         cell &= -static_cast<int>(!s.carta[cell].sel);  // entry 0 is never marked
         onTable += cell != 0;
-        s.valore_tavolo += valueOf(cell) & -static_cast<int>(cell != 0);
+        value += valueOf(cell) & -static_cast<int>(cell != 0);
     });
+    s.valore_tavolo = value;
     s.posti_vuoti = kCells - onTable;
 
     const int seat = s.giocatore;
