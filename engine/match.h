@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-inline constexpr const char* kCopyright = "Velmora \u00a9 2026 Tarnolux. All rights reserved.";
+inline constexpr const char* kCopyright = "Velmora \u00a9 2026 Tarnolux";
 
 // The parts of the program's start-up that belong to the game itself: the subset
 // patterns of the capture search, the settings applied, the default name.
