@@ -84,6 +84,51 @@ void carteMinoriIn(Game& g, const TableCards& table, bool hasEqualPair) {
     s.somma = sum;
 }
 
+// The sums of one turn, found once for all the cards of the hand. The subsets of the
+// table's non-king cards are enumerated in pattern order; a subset of two or more
+// cards adding up to v holds only cards lower than v, and the order of the subsets of
+// any card's candidates is the same within this larger enumeration. So each card's
+// sum captures are read from bucket v, exactly as combina would list them.
+struct SubsetSums {
+    bool valid = false;  // at most eight non-king cards on the table
+    int card[8];
+    int lowerThan[11] = {};  // non-king cards lower than each value: a card's candidates
+    int count[11] = {};
+    unsigned char mask[11][255];
+};
+
+SubsetSums subsetSums(const TableCards& table) {
+    SubsetSums u;
+    int m = 0;
+    for (int i = 0; i < table.n; ++i) {
+        if (table.value[i] == 10) continue;
+        if (m == 8) return u;
+        u.card[m++] = table.card[i];
+        for (int v = table.value[i] + 1; v <= 10; ++v) ++u.lowerThan[v];
+    }
+    u.valid = true;
+    int sums[256];
+    sums[0] = 0;
+    for (int f = 1; f < (1 << m); ++f) {
+        sums[f] = sums[f & (f - 1)] + valueOf(u.card[std::countr_zero(static_cast<unsigned>(f))]);
+        if (sums[f] <= 10 && std::popcount(static_cast<unsigned>(f)) >= 2) u.mask[sums[f]][u.count[sums[f]]++] = f;
+    }
+    return u;
+}
+
+void listSums(GameState& s, const SubsetSums& u, bool hasEqualPair) {
+    const int v = s.valore_giocata, m = u.lowerThan[v];
+    if (hasEqualPair || m > 8 || m < 2) return;
+    for (int k = 0; k < u.count[v]; ++k) {
+        SumCapture capture;
+        for (unsigned f = u.mask[v][k]; f != 0; f &= f - 1) capture.cards[capture.n++] = u.card[std::countr_zero(f)];
+        capture.ordinal = k + 1;
+        capture.pos = s.pos_mano;
+        ++s.n_somme;
+        s.somme.push_back(capture);
+    }
+}
+
 }  // namespace
 
 void carta_uguale(Game& g) { cartaUgualeIn(g, tableCards(g.st)); }
@@ -161,10 +206,16 @@ void cerca_prese_giocatore(Game& g) {
     forEachUnplayed([&] { cartaUgualeIn(g, table); });
     s.n_somme = 0;
     s.somme.clear();
+    const SubsetSums sums = subsetSums(table);
     // A computer player's card has equal pairs listed exactly when the table holds its value.
     forEachUnplayed([&] {
-        carteMinoriIn(g, table, table.countOfValue[s.valore_giocata] > 0);
-        combina(g);
+        const bool hasEqualPair = table.countOfValue[s.valore_giocata] > 0;
+        if (sums.valid)
+            listSums(s, sums, hasEqualPair);
+        else {
+            carteMinoriIn(g, table, hasEqualPair);
+            combina(g);
+        }
     });
 }
 

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComputerSearchCase{"two_sevens", {3, 4}, {7, 17}, {}, {{1, 2, 1, 3, 4}, {1, 2, 2, 3, 4}}},
         // Nine lower cards: no sum at all, though 1+9 exists.
         ComputerSearchCase{"nine_lower", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {10}, {}, {}},
+        // Nine cards on the table but only two lower than the 3: 1 + 2 is found.
+        ComputerSearchCase{"nine_on_table_two_lower", {1, 2, 4, 5, 6, 7, 8, 9, 19}, {13}, {}, {{1, 2, 1, 1, 2}}},
         // Lower cards totalling less than the card: no search.
         ComputerSearchCase{"total_too_low", {1, 2}, {4}, {}, {}},
         // A single lower card never makes a sum.
