@@ -99,19 +99,20 @@ struct SubsetSums {
 
 SubsetSums subsetSums(const TableCards& table) {
     SubsetSums u;
-    int m = 0;
+    int m = 0, ofValue[11] = {};
     for (int i = 0; i < table.n; ++i) {
         if (table.value[i] == 10) continue;
         if (m == 8) return u;
         u.card[m++] = table.card[i];
-        for (int v = table.value[i] + 1; v <= 10; ++v) ++u.lowerThan[v];
+        ++ofValue[table.value[i]];
     }
+    for (int v = 2; v <= 10; ++v) u.lowerThan[v] = u.lowerThan[v - 1] + ofValue[v - 1];
     u.valid = true;
     int sums[256];
     sums[0] = 0;
     for (int f = 1; f < (1 << m); ++f) {
         sums[f] = sums[f & (f - 1)] + valueOf(u.card[std::countr_zero(static_cast<unsigned>(f))]);
-        if (sums[f] <= 10 && std::popcount(static_cast<unsigned>(f)) >= 2) u.mask[sums[f]][u.count[sums[f]]++] = f;
+        if (sums[f] <= 10 && (f & (f - 1)) != 0) u.mask[sums[f]][u.count[sums[f]]++] = f;
     }
     return u;
 }
