@@ -2,8 +2,6 @@
 // Every procedure that lists table cards lists them in this order.
 #pragma once
 
-#include <cmath>
-
 #include "game_state.h"
 
 namespace velmora {
@@ -21,12 +19,16 @@ void forEachCell(const GameState& s, Visit&& visit) {
     }
 }
 
+// A drawing position to the nearest whole unit, halves away from zero (as lround,
+// without its library call on this hot path).
+inline int nearestWhole(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+
 // Appends a table card to prese, with the left and top of its picture rounded.
 inline void appendTaken(GameState& s, int card) {
     ++s.n_prese;
     s.prese[s.n_prese] = card;
-    s.prese_x[s.n_prese] = static_cast<int>(std::lround(s.carta[card].left));
-    s.prese_y[s.n_prese] = static_cast<int>(std::lround(s.carta[card].top));
+    s.prese_x[s.n_prese] = nearestWhole(s.carta[card].left);
+    s.prese_y[s.n_prese] = nearestWhole(s.carta[card].top);
 }
 
 }  // namespace velmora

@@ -1,8 +1,20 @@
 #include "primiera.h"
 
+#include <array>
+
 #include "cards.h"
 
 namespace velmora {
+namespace {
+
+// The position of each digit in the order string, counted from 1.
+constexpr auto kRankOfDigit = [] {
+    std::array<int, 10> rank{};
+    for (std::size_t i = 0; i < kOrdinePrimiera.size(); ++i) rank[kOrdinePrimiera[i] - '0'] = static_cast<int>(i) + 1;
+    return rank;
+}();
+
+}  // namespace
 
 int punti_primiera(int digit) {
     static constexpr int kPoints[10] = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
@@ -32,7 +44,7 @@ void calcsettanta(GameState& s) {
         for (int i = from; i <= to; ++i) {
             const int card = s.carte_prese[i];
             const int suit = suitOf(card), digit = card % 10;
-            const int rank = static_cast<int>(kOrdinePrimiera.find(static_cast<char>('0' + digit))) + 1;
+            const int rank = kRankOfDigit[digit];
             if (rank < best[suit]) {
                 best[suit] = rank;
                 points[suit] = punti_primiera(digit);
