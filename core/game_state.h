@@ -71,6 +71,10 @@ struct GameState {
     int n_uguali = 0, n_somme = 0;
     std::array<std::string, 256> combinazioni{};
 
+    // Cards of each value played from the hands so far in this hand (a running count of
+    // what the hands show: changed only by segna_giocata, cleared by the deal).
+    std::array<int, 11> uscite{};
+
     // --- Computer players' working values.
     std::array<int, 11> conta_valori{}, ordine_valori{};
     int tipo_decisione = 0;

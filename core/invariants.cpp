@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cards.h"
+#include "played_cards.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -41,6 +42,7 @@ std::string invariantViolation(const GameState& s) {
         if (!place(s.carte_prese[i]))
             return "captured card " + std::to_string(s.carte_prese[i]) + " is also elsewhere";
     if (played != s.giocate) return "played cards and giocate disagree";
+    if (contaUscite(s) != s.uscite) return "the count of played cards per value disagrees with the hands";
     return {};
 }
 

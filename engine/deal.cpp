@@ -189,6 +189,7 @@ void daicarte(Game& g) {
     }
     ritardo(g, 2);
 
+    s.uscite.fill(0);
     int seat = nextSeat(s.mazziere);
     for (;;) {
         for (int k = 1; k <= n; ++k) {

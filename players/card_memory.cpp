@@ -19,16 +19,7 @@ int Carte_In_dorsov(Game& g, int crt) {
     return count;
 }
 
-int Carte_Uscite(const GameState& s, int crt) {
-    if (crt > 10 || crt < 1) return 0;
-    int count = 0;
-    for (int seat = 1; seat <= 4; ++seat)
-        for (int p = 1; p <= s.carte_mano; ++p) {
-            const int entry = s.mani[p][seat];
-            count += (entry > kPlayed) & (valueOf(entry) == crt);  // a played card keeps its value
-        }
-    return count;
-}
+int Carte_Uscite(const GameState& s, int crt) { return crt > 10 || crt < 1 ? 0 : s.uscite[crt]; }
 
 int conosciute(Game& g, int v) { return Carte_In_dorsov(g, v) + Carte_Uscite(g.st, v); }
 
@@ -77,13 +68,12 @@ void ord_massimo(GameState& s) {
 
 void carta_su_vuoto(Game& g) {
     GameState& s = g.st;
-    // known(v) for all ten values in one pass over the hands.
-    s.conta_valori.fill(0);
-    for (int seat = 1; seat <= 4; ++seat)
-        for (int p = 1; p <= s.carte_mano; ++p) {
-            const int entry = s.mani[p][seat];
-            s.conta_valori[valueOf(entry)] += (entry > kPlayed) | ((seat == s.giocatore) & (entry > 0));
-        }
+    // known(v) for all ten values: the played ones, and one pass over the player's hand.
+    s.conta_valori = s.uscite;
+    for (int p = 1; p <= s.carte_mano; ++p) {
+        const int entry = s.mani[p][s.giocatore];
+        s.conta_valori[valueOf(entry)] += inHand(entry);
+    }
     s.n_prese = 0;
     ord_massimo(s);
     for (int p = 10; p >= 1; --p) {

@@ -6,6 +6,7 @@
 #include "card_memory.h"
 #include "cards.h"
 #include "movement.h"
+#include "played_cards.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -127,7 +128,7 @@ void scelta_somme(Game& g, int k) {
 void mostra_carta_giocata(Game& g) {
     GameState& s = g.st;
     g.ui.playCardSound();
-    s.mani[s.pos_mano][s.giocatore] += kPlayed;
+    segna_giocata(s, s.giocatore, s.pos_mano);
     paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));
     switch (s.giocatore) {
         case 1: ridisegno_carte(g); break;

@@ -5,6 +5,7 @@
 #include "captures.h"
 #include "cards.h"
 #include "movement.h"
+#include "played_cards.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -55,7 +56,7 @@ void chooseHandCard(Game& g, double x, double y) {
     g.ui.playCardSound();
     s.blocco = 100;
     paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));
-    s.mani[k][1] = s.carta_giocata + kPlayed;
+    segna_giocata(s, 1, k);
     ridisegno_carte(g);
 }
 

@@ -19,6 +19,7 @@ void setUp(TestTable& t, std::initializer_list<int> hand, std::initializer_list<
     for (std::size_t p = 0; p < played.size(); ++p) t.s.mani[p + 1][1] = -played[p] + kPlayed;
     for (int seat : {3, 4})
         for (int p = 1; p <= 11; ++p) t.s.mani[p][seat] = 0;
+    t.s.uscite = contaUscite(t.s);
 }
 
 void search(TestTable& t) { cerca_prese_giocatore(t.game); }

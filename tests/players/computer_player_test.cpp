@@ -39,6 +39,7 @@ TEST_P(ComputerChoice, FollowsTheDecisionList) {
     t.s.carte_mano = 9;
     for (std::size_t p = 0; p < c.hand.size(); ++p) t.s.mani[p + 1][2] = c.hand[p];
     for (std::size_t p = 0; p < c.played.size(); ++p) t.s.mani[p + 1][1] = c.played[p] + kPlayed;
+    t.s.uscite = contaUscite(t.s);
     t.s.giocatore = 2;
     t.s.nomi[2] = c.player;
     // A random card, when one is drawn, is the first position.

@@ -10,6 +10,7 @@
 #include "captures.h"
 #include "game.h"
 #include "headless_platform.h"
+#include "played_cards.h"
 
 namespace velmora::testing {
 
@@ -75,6 +76,7 @@ struct TestTable {
         for (int p = 1; p <= 11; ++p) s.mani[p][seat] = 0;
         int p = 0;
         for (int card : cards) s.mani[++p][seat] = card < 0 ? -card + kPlayed : card;
+        s.uscite = contaUscite(s);
     }
 
     std::vector<int> taken() const { return {s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese}; }

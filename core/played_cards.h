@@ -1,0 +1,28 @@
+// Marking a card of a hand as played, the one place where that happens, so the
+// count of played cards per value stays in step with the hands.
+#pragma once
+
+#include <array>
+
+#include "cards.h"
+#include "game_state.h"
+
+namespace velmora {
+
+// The card at hand position pos of seat is played: it keeps its place with 100 added.
+inline void segna_giocata(GameState& s, int seat, int pos) {
+    ++s.uscite[valueOf(s.mani[pos][seat])];
+    s.mani[pos][seat] += kPlayed;
+}
+
+// The played cards per value counted afresh from the hands (for checks, and for hands
+// laid out by hand in tests).
+inline std::array<int, 11> contaUscite(const GameState& s) {
+    std::array<int, 11> byValue{};
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int p = 1; p <= s.carte_mano; ++p)
+            if (s.mani[p][seat] > kPlayed) ++byValue[valueOf(s.mani[p][seat])];
+    return byValue;
+}
+
+}  // namespace velmora
