@@ -204,7 +204,9 @@ void cerca_prese_giocatore(Game& g) {
     s.uguali_pos.clear();
     s.uguali_carta.clear();
     const TableCards table = tableCards(s);
-    forEachUnplayed([&] { cartaUgualeIn(g, table); });
+    forEachUnplayed([&] {
+        if (table.countOfValue[s.valore_giocata] > 0) cartaUgualeIn(g, table);  // only values on the table pair
+    });
     s.n_somme = 0;
     s.somme.clear();
     const SubsetSums sums = subsetSums(table);
