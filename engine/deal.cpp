@@ -52,13 +52,14 @@ double handTop(const GameState& s, double drawingHeight, int seat, int k) {
 
 void mescola(Game& g) {
     GameState& s = g.st;
+    Random& rng = g.rng;
     do {
         int pool[41];
         for (int k = 0; k <= kCards; ++k) pool[k] = k;
-        g.rng.reseedFromClock();
+        rng.reseedFromClock();
         for (int p = 1; p <= kCards; ++p) {
             int r = 0;
-            do r = static_cast<int>(g.rng.uniform() * 41);
+            do r = static_cast<int>(rng.uniform() * 41);
             while (pool[r] == 0);
             s.ordine_mazzo[p] = pool[r];
             pool[r] = 0;
