@@ -75,11 +75,22 @@ void moveCapture(Game& g) {
     }
 }
 
-bool gridFull(const GameState& s) {
-    bool full = true;
-    forEachCell(s, [&](int col, int row) { full = full && s.tavolo[col][row] != 0; });
-    return full;
+// The captured cards, the table cards marked "SEL" (only a capture marks them), leave
+// the grid, and the table's counters follow: the cells they free, the value they take.
+void removeTaken(GameState& s) {
+    int freed = 0, value = 0;
+    forEachCell(s, [&](int col, int row) {
+        int& cell = s.tavolo[col][row];
+        const int taken = s.carta[cell].sel;  // entry 0 is never marked
+        freed += taken;
+        value += valueOf(cell) & -taken;
+        cell &= taken - 1;
+    });
+    s.posti_vuoti += freed;
+    s.valore_tavolo -= value;
 }
+
+bool gridFull(const GameState& s) { return kCells - s.posti_vuoti == s.righe_tavolo * kColumns; }
 
 // Step 4: the card is laid in a random free cell. A full grid gets a new row, so
 // the card always finds a cell and the draw always ends.
@@ -99,6 +110,8 @@ void layCard(Game& g) {
     s.carta[s.carta_giocata].left = cellLeft(s, col);
     s.carta[s.carta_giocata].top = cellTop(s, row);
     s.tavolo[col][row] = s.carta_giocata;
+    --s.posti_vuoti;
+    s.valore_tavolo += valueOf(s.carta_giocata);
     g.play.col = col;
     g.play.row = row;
 }
@@ -117,16 +130,7 @@ void muovicarte(Game& g) {
     else
         layCard(g);
 
-    // The captured cards leave the grid; recount the table.
-    int onTable = 0, value = 0;
-    forEachCell(s, [&](int col, int row) {
-        int& cell = s.tavolo[col][row];
-        cell &= -static_cast<int>(!s.carta[cell].sel);  // entry 0 is never marked
-        onTable += cell != 0;
-        value += valueOf(cell) & -static_cast<int>(cell != 0);
-    });
-    s.valore_tavolo = value;
-    s.posti_vuoti = kCells - onTable;
+    if (s.n_prese > 0) removeTaken(s);
 
     const int seat = s.giocatore;
     if (s.posti_vuoti == kCells && s.giocate != 36 + s.tipo_gioco * s.tipo_gioco) {
