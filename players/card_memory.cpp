@@ -1,5 +1,7 @@
 #include "card_memory.h"
 
+#include <array>
+
 #include "cards.h"
 
 namespace velmora {
@@ -68,17 +70,23 @@ void ord_massimo(GameState& s) {
 
 void carta_su_vuoto(Game& g) {
     GameState& s = g.st;
-    // known(v) for all ten values: the played ones, and one pass over the player's hand.
-    s.conta_valori = s.uscite;
+    // known(v) for all ten values: the played ones, and one pass over the player's hand,
+    // which also finds what Carte_In_dorsov would: the last position holding each value.
+    std::array<int, 11> held{}, lastPos{};
     for (int p = 1; p <= s.carte_mano; ++p) {
         const int entry = s.mani[p][s.giocatore];
-        s.conta_valori[valueOf(entry)] += inHand(entry);
+        const int v = valueOf(entry);
+        const bool here = inHand(entry);
+        held[v] += here;
+        lastPos[v] = here ? p : lastPos[v];
     }
+    for (int v = 1; v <= 10; ++v) s.conta_valori[v] = s.uscite[v] + held[v];
     s.n_prese = 0;
     ord_massimo(s);
     for (int p = 10; p >= 1; --p) {
         const int v = s.ordine_valori[p];
-        if (Carte_In_dorsov(g, v) == 0) continue;
+        if (held[v] == 0) continue;
+        s.pos_mano = lastPos[v];
         s.carta_giocata = s.mani[s.pos_mano][s.giocatore];
         if (s.posti_vuoti == kCells || (!fra_le_uguali(s) && !fra_le_somme(s))) return;
     }
