@@ -9,6 +9,7 @@
 #include "headless_platform.h"
 #include "human_turn.h"
 #include "match.h"
+#include "run.h"
 
 using namespace velmora;
 
@@ -25,20 +26,10 @@ struct Table {
                         Chooser::Computer};
         game.st.nomi[1] = "Player";
         ui.script = [this](Wait what) {
-            GameState& s = game.st;
-            switch (what) {
-                case Wait::PartnerPanel:
-                    s.scelta_partner = 3;
-                    s.partner_ok = true;
-                    break;
-                case Wait::DeckClick: pesca_dal_mazzo(game); break;
-                case Wait::ScoreChoice:
-                    // Endless match: reset the totals so Continue always applies.
-                    s.punti_coppia1 = s.punti_coppia2 = 0;
-                    scelta_continua(game);
-                    break;
-                default: break;
-            }
+            if (sim::answerSetUp(game, ui, what, 3) || what != Wait::ScoreChoice) return;
+            // Endless match: reset the totals so Continue always applies.
+            game.st.punti_coppia1 = game.st.punti_coppia2 = 0;
+            scelta_continua(game);
         };
         avvio_motore(game);
         game.st.nuova_partita = true;

@@ -33,6 +33,18 @@ private:
 
 }  // namespace
 
+bool answerSetUp(Game& g, HeadlessPlatform& ui, Wait what, int partner) {
+    switch (what) {
+        case Wait::PartnerPanel:
+            g.st.scelta_partner = partner;
+            g.st.partner_ok = true;
+            return true;
+        case Wait::SeatDrawButton: ui.setVisible(Control::OKcontinua, false); return true;
+        case Wait::DeckClick: pesca_dal_mazzo(g); return true;
+        default: return false;
+    }
+}
+
 RunTotals play(const Options& options, std::uint64_t seed, std::FILE* record,
                const std::function<void(int)>& progress) {
     RunTotals totals;
@@ -61,29 +73,19 @@ RunTotals play(const Options& options, std::uint64_t seed, std::FILE* record,
 
     // The user's part, answered as the options say.
     platform.script = [&](Wait what) {
-        switch (what) {
-            case Wait::PartnerPanel:
-                if (s.scelta_partner == 0) s.scelta_partner = options.partner;
-                s.partner_ok = true;
-                break;
-            case Wait::SeatDrawButton: platform.setVisible(Control::OKcontinua, false); break;
-            case Wait::DeckClick: pesca_dal_mazzo(game); break;
-            case Wait::ScoreChoice: {
-                if (progress) progress(totals.hands);
-                const bool over = !partitaAperta(s);
-                if (over) ++totals.wins[s.punti_coppia1 > s.punti_coppia2 ? 0 : 1];
-                const bool done = options.hands > 0 ? totals.hands >= options.hands
-                                                    : over && totals.matches >= options.matches;
-                if (done)
-                    platform.requestQuit();
-                else if (over)
-                    scelta_nuova_partita(game);
-                else
-                    scelta_continua(game);
-                break;
-            }
-            default: platform.requestQuit();  // nobody sits at seat 1 to click
-        }
+        if (answerSetUp(game, platform, what, options.partner)) return;
+        if (what != Wait::ScoreChoice) return platform.requestQuit();  // nobody sits at seat 1 to click
+        if (progress) progress(totals.hands);
+        const bool over = !partitaAperta(s);
+        if (over) ++totals.wins[s.punti_coppia1 > s.punti_coppia2 ? 0 : 1];
+        const bool done =
+            options.hands > 0 ? totals.hands >= options.hands : over && totals.matches >= options.matches;
+        if (done)
+            platform.requestQuit();
+        else if (over)
+            scelta_nuova_partita(game);
+        else
+            scelta_continua(game);
     };
 
     avvio_motore(game);

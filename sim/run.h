@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "game.h"
+#include "headless_platform.h"
 #include "options.h"
 
 namespace velmora::sim {
@@ -17,6 +19,11 @@ struct RunTotals {
     // Points per couple summed over the hands, by category.
     std::array<long long, 2> carte{}, denari{}, primiera{}, settebello{}, scope{};
 };
+
+// Answers the waits of a match's set-up as a user would: the partner panel with
+// `partner` (as the panel counts: 1 random, 2 Matteo, 3 Maria, 4 Carlo), the seat-draw
+// button and the clicks on the deck. Returns false for any other wait.
+bool answerSetUp(Game& g, HeadlessPlatform& ui, Wait what, int partner);
 
 // Plays the run; writes the record to `record` when it is not null. `progress` is
 // told the hands played so far after each hand.

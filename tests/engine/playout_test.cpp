@@ -12,6 +12,7 @@
 #include "human_turn.h"
 #include "invariants.h"
 #include "match.h"
+#include "run.h"
 
 using namespace velmora;
 
@@ -141,24 +142,14 @@ TEST_P(Playout, EveryPlayIsLegalAndThePointsAddUp) {
     game.st.nomi[1] = "Player";
     constexpr int kHands = 400;
     ui.script = [&](Wait what) {
-        GameState& s = game.st;
-        switch (what) {
-            case Wait::PartnerPanel:
-                s.scelta_partner = 1 + referee.hands % 4;
-                s.partner_ok = true;
-                break;
-            case Wait::SeatDrawButton: ui.setVisible(Control::OKcontinua, false); break;
-            case Wait::DeckClick: pesca_dal_mazzo(game); break;
-            case Wait::ScoreChoice:
-                if (referee.hands >= kHands)
-                    ui.requestQuit();
-                else if (partitaAperta(s))
-                    scelta_continua(game);
-                else
-                    scelta_nuova_partita(game);
-                break;
-            default: FAIL() << "unexpected wait";
-        }
+        if (sim::answerSetUp(game, ui, what, 1 + referee.hands % 4)) return;
+        ASSERT_EQ(what, Wait::ScoreChoice);
+        if (referee.hands >= kHands)
+            ui.requestQuit();
+        else if (partitaAperta(game.st))
+            scelta_continua(game);
+        else
+            scelta_nuova_partita(game);
     };
     avvio_motore(game);
     EXPECT_THROW(Main(game), QuitRequested);
