@@ -43,6 +43,16 @@ void BM_WholeHand(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeHand);
 
+// One shuffle of the deck (two per hand of the classic game).
+void BM_Shuffle(benchmark::State& state) {
+    Table t;
+    for (auto _ : state) {
+        mescola(t.game);
+        benchmark::DoNotOptimize(t.game.st.ordine_mazzo[1]);
+    }
+}
+BENCHMARK(BM_Shuffle);
+
 // A table of four low cards and a king to play: 15 subsets, two sums.
 void BM_CaptureSearchOneCard(benchmark::State& state) {
     Table t;

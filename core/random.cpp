@@ -17,8 +17,6 @@ std::uint64_t clockSeed() {
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 }  // namespace
 
 Random::Random() : fixed_(false) { seed(clockSeed()); }
@@ -31,19 +29,6 @@ void Random::seed(std::uint64_t s) {
 
 void Random::reseedFromClock() {
     if (!fixed_) seed(clockSeed() ^ next());
-}
-
-// xoshiro256**: fast, and 53 bits of it make a uniform double.
-std::uint64_t Random::next() {
-    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
 }
 
 double Random::nextScripted() {

@@ -28,7 +28,19 @@ public:
 
 private:
     void seed(std::uint64_t s);
-    std::uint64_t next();
+    std::uint64_t next() {
+        // xoshiro256**: fast, and 53 bits of it make a uniform double.
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     double nextScripted();
 
     std::uint64_t s_[4];

@@ -57,12 +57,15 @@ void mescola(Game& g) {
         int pool[41];
         for (int k = 0; k <= kCards; ++k) pool[k] = k;
         rng.reseedFromClock();
-        for (int p = 1; p <= kCards; ++p) {
-            int r = 0;
-            do r = static_cast<int>(rng.uniform() * 41);
-            while (pool[r] == 0);
-            s.ordine_mazzo[p] = pool[r];
+        // Each draw is written to the current deck position; only a draw that found a
+        // card moves on to the next one. Redrawing after an empty entry is thus the
+        // same sequence of draws without a branch the processor cannot foresee.
+        for (int p = 1; p <= kCards;) {
+            const int r = static_cast<int>(rng.uniform() * 41);
+            const int card = pool[r];
+            s.ordine_mazzo[p] = card;
             pool[r] = 0;
+            p += card != 0;
         }
     } while (s.ordine_mazzo[1] + s.ordine_mazzo[2] + s.ordine_mazzo[3] + s.ordine_mazzo[4] == 40);
 }

@@ -84,42 +84,46 @@ void carteMinoriIn(Game& g, const TableCards& table, bool hasEqualPair) {
     s.somma = sum;
 }
 
-// The sums of one turn, found once for all the cards of the hand. The subsets of the
-// table's non-king cards are enumerated in pattern order; a subset of two or more
-// cards adding up to v holds only cards lower than v, and the order of the subsets of
-// any card's candidates is the same within this larger enumeration. So each card's
-// sum captures are read from bucket v, exactly as combina would list them.
+// The sums of one turn, found once for all the cards of the hand. Only cards whose
+// value has no equal pair, at most eight lower cards and some sum of two or more table
+// cards need their sums listed. The table's cards lower than the highest such value are
+// enumerated in pattern order; a subset of two or more cards adding up to v holds only
+// cards lower than v, and the order of the subsets of any card's candidates is the same
+// within this larger enumeration. So each card's sum captures are read from bucket v,
+// exactly as combina would list them.
 struct SubsetSums {
-    bool valid = false;  // at most eight non-king cards on the table
     int card[8];
-    int lowerThan[11] = {};  // non-king cards lower than each value: a card's candidates
     int count[11] = {};
     unsigned char mask[11][255];
 };
 
-SubsetSums subsetSums(const TableCards& table) {
-    SubsetSums u;
-    int m = 0, ofValue[11] = {};
+// Bit v set: some subset of two or more non-king table cards adds up to v.
+unsigned sumsOfTwoOrMore(const TableCards& table) {
+    unsigned one = 0, two = 0;
     for (int i = 0; i < table.n; ++i) {
-        if (table.value[i] == 10) continue;
-        if (m == 8) return u;
-        u.card[m++] = table.card[i];
-        ++ofValue[table.value[i]];
+        const int v = table.value[i];
+        two |= one << v;
+        one |= (one << v) | (1u << v);
     }
-    for (int v = 2; v <= 10; ++v) u.lowerThan[v] = u.lowerThan[v - 1] + ofValue[v - 1];
-    u.valid = true;
+    return two & 0x7ffu;  // a king adds up to more than 10 with any other card
+}
+
+void enumerateSums(SubsetSums& u, const TableCards& table, unsigned needed, int below) {
+    int m = 0;
+    for (int i = 0; i < table.n; ++i)
+        if (table.value[i] < below) u.card[m++] = table.card[i];
     int sums[256];
     sums[0] = 0;
     for (int f = 1; f < (1 << m); ++f) {
-        sums[f] = sums[f & (f - 1)] + valueOf(u.card[std::countr_zero(static_cast<unsigned>(f))]);
-        if (sums[f] <= 10 && (f & (f - 1)) != 0) u.mask[sums[f]][u.count[sums[f]]++] = f;
+        const int sum = sums[f & (f - 1)] + valueOf(u.card[std::countr_zero(static_cast<unsigned>(f))]);
+        sums[f] = sum;
+        // A single card never lands in a needed bucket: its value would be an equal pair.
+        if (sum <= 10 && (needed >> sum & 1u)) u.mask[sum][u.count[sum]++] = static_cast<unsigned char>(f);
     }
-    return u;
 }
 
-void listSums(GameState& s, const SubsetSums& u, bool hasEqualPair) {
-    const int v = s.valore_giocata, m = u.lowerThan[v];
-    if (hasEqualPair || m > 8 || m < 2) return;
+void listSums(GameState& s, const SubsetSums& u) {
+    const int v = s.valore_giocata;
     for (int k = 0; k < u.count[v]; ++k) {
         SumCapture capture;
         for (unsigned f = u.mask[v][k]; f != 0; f &= f - 1) capture.cards[capture.n++] = u.card[std::countr_zero(f)];
@@ -185,41 +189,43 @@ void cerca_prese_carta(Game& g) {
 
 void cerca_prese_giocatore(Game& g) {
     GameState& s = g.st;
+    const TableCards table = tableCards(s);
+    int lowerThan[11];  // table cards lower than each value: a card's sum candidates
+    lowerThan[1] = 0;
+    for (int v = 2; v <= 10; ++v) lowerThan[v] = lowerThan[v - 1] + table.countOfValue[v - 1];
+    const unsigned sums = sumsOfTwoOrMore(table);
+
     int unplayed[12], n = 0;
+    unsigned needed = 0;  // values whose sums are listed
     for (int p = 1; p <= s.carte_mano; ++p) {
+        const int card = s.mani[p][s.giocatore];
         unplayed[n] = p;
-        n += inHand(s.mani[p][s.giocatore]);
+        n += inHand(card);
+        const int v = valueOf(card);
+        const bool listed = inHand(card) && table.countOfValue[v] == 0 && lowerThan[v] <= 8;
+        needed |= static_cast<unsigned>(listed) << v;
     }
-    const auto forEachUnplayed = [&](auto&& search) {
-        for (int i = 0; i < n; ++i) {
-            const int p = unplayed[i];
-            const int card = s.mani[p][s.giocatore];
-            s.pos_mano = p;
-            s.carta_giocata = card;
-            s.valore_giocata = valueOf(card);
-            search();
-        }
-    };
+    needed &= sums;
+
+    SubsetSums found;
+    if (needed != 0) enumerateSums(found, table, needed, std::bit_width(needed) - 1);
+
     s.n_uguali = 0;
     s.uguali_pos.clear();
     s.uguali_carta.clear();
-    const TableCards table = tableCards(s);
-    forEachUnplayed([&] {
-        if (table.countOfValue[s.valore_giocata] > 0) cartaUgualeIn(g, table);  // only values on the table pair
-    });
     s.n_somme = 0;
     s.somme.clear();
-    const SubsetSums sums = subsetSums(table);
-    // A computer player's card has equal pairs listed exactly when the table holds its value.
-    forEachUnplayed([&] {
-        const bool hasEqualPair = table.countOfValue[s.valore_giocata] > 0;
-        if (sums.valid)
-            listSums(s, sums, hasEqualPair);
-        else {
-            carteMinoriIn(g, table, hasEqualPair);
-            combina(g);
-        }
-    });
+    for (int i = 0; i < n; ++i) {
+        const int p = unplayed[i];
+        s.pos_mano = p;
+        s.carta_giocata = s.mani[p][s.giocatore];
+        s.valore_giocata = valueOf(s.carta_giocata);
+        // A computer player's card has equal pairs listed exactly when the table holds its value.
+        if (table.countOfValue[s.valore_giocata] > 0)
+            cartaUgualeIn(g, table);
+        else if (needed >> s.valore_giocata & 1u)
+            listSums(s, found);
+    }
 }
 
 }  // namespace velmora
