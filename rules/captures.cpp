@@ -49,6 +49,15 @@ TableCards tableCards(const GameState& s) {
 
 bool listsOnly(const Game& g) { return !(g.st.giocatore == 1 && g.chooser[1] == Chooser::Person); }
 
+// The equal pairs of the card at hand position pos, of value v, into the lists.
+void listEqualPairs(GameState& s, const TableCards& table, int pos, int v) {
+    for (int i = 0; i < table.countOfValue[v]; ++i) {
+        ++s.n_uguali;
+        s.uguali_pos.push_back(pos);
+        s.uguali_carta.push_back(table.ofValue[v][i]);
+    }
+}
+
 void cartaUgualeIn(Game& g, const TableCards& table) {
     GameState& s = g.st;
     const int v = s.valore_giocata;
@@ -58,11 +67,7 @@ void cartaUgualeIn(Game& g, const TableCards& table) {
         s.esiste_uguale = true;
         return;
     }
-    for (int i = 0; i < table.countOfValue[v]; ++i) {
-        ++s.n_uguali;
-        s.uguali_pos.push_back(s.pos_mano);
-        s.uguali_carta.push_back(table.ofValue[v][i]);
-    }
+    listEqualPairs(s, table, s.pos_mano, v);
 }
 
 // hasEqualPair: the card at pos_mano has an equal-value pair in the lists.
@@ -122,16 +127,22 @@ void enumerateSums(SubsetSums& u, const TableCards& table, unsigned needed, int 
     }
 }
 
-void listSums(GameState& s, const SubsetSums& u) {
-    const int v = s.valore_giocata;
+// The sum captures of the card at hand position pos, of value v, into the lists.
+void listSums(GameState& s, const SubsetSums& u, int pos, int v) {
     for (int k = 0; k < u.count[v]; ++k) {
         SumCapture capture;
         for (unsigned f = u.mask[v][k]; f != 0; f &= f - 1) capture.cards[capture.n++] = u.card[std::countr_zero(f)];
         capture.ordinal = k + 1;
-        capture.pos = s.pos_mano;
+        capture.pos = pos;
         ++s.n_somme;
         s.somme.push_back(capture);
     }
+}
+
+// Calls visit(i) for each set bit i of bits, lowest first.
+template <typename Visit>
+void forEachBit(unsigned bits, Visit&& visit) {
+    for (; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
 }
 
 }  // namespace
@@ -187,44 +198,53 @@ void cerca_prese_carta(Game& g) {
     combina(g);
 }
 
+// The cards of the hand are sorted into sets of hand positions (bits) first, with
+// no branch per card, and the lists are then filled from those sets in hand order.
 void cerca_prese_giocatore(Game& g) {
     GameState& s = g.st;
+    const int seat = s.giocatore;
     const TableCards table = tableCards(s);
     int lowerThan[11];  // table cards lower than each value: a card's sum candidates
     lowerThan[1] = 0;
     for (int v = 2; v <= 10; ++v) lowerThan[v] = lowerThan[v - 1] + table.countOfValue[v - 1];
-    const unsigned sums = sumsOfTwoOrMore(table);
 
-    int unplayed[12], n = 0;
-    unsigned needed = 0;  // values whose sums are listed
+    // A computer player's card has equal pairs listed exactly when the table holds its
+    // value; otherwise it may take sums when at most eight lower cards lie on the table.
+    unsigned unplayed = 0, paired = 0, sumTakers[11] = {}, sumValues = 0;
     for (int p = 1; p <= s.carte_mano; ++p) {
-        const int card = s.mani[p][s.giocatore];
-        unplayed[n] = p;
-        n += inHand(card);
-        const int v = valueOf(card);
-        const bool listed = inHand(card) && table.countOfValue[v] == 0 && lowerThan[v] <= 8;
-        needed |= static_cast<unsigned>(listed) << v;
+        const int card = s.mani[p][seat], v = valueOf(card);
+        const unsigned bit = static_cast<unsigned>(inHand(card)) << p;
+        const unsigned hasPair = table.countOfValue[v] > 0;
+        const unsigned mayTakeSum = (hasPair ^ 1u) & static_cast<unsigned>(lowerThan[v] <= 8);
+        unplayed |= bit;
+        paired |= bit & -hasPair;
+        sumTakers[v] |= bit & -mayTakeSum;
+        sumValues |= (static_cast<unsigned>(bit != 0) & mayTakeSum) << v;
     }
-    needed &= sums;
-
-    SubsetSums found;
-    if (needed != 0) enumerateSums(found, table, needed, std::bit_width(needed) - 1);
+    const unsigned needed = sumValues & sumsOfTwoOrMore(table);
 
     s.n_uguali = 0;
     s.uguali_pos.clear();
     s.uguali_carta.clear();
     s.n_somme = 0;
     s.somme.clear();
-    for (int i = 0; i < n; ++i) {
-        const int p = unplayed[i];
-        s.pos_mano = p;
-        s.carta_giocata = s.mani[p][s.giocatore];
+    if (paired != 0) {
+        s.esiste_uguale = !listsOnly(g);
+        if (!s.esiste_uguale)
+            forEachBit(paired, [&](int p) { listEqualPairs(s, table, p, valueOf(s.mani[p][seat])); });
+    }
+    if (needed != 0) {
+        SubsetSums found;
+        enumerateSums(found, table, needed, std::bit_width(needed) - 1);
+        unsigned takers = 0;
+        forEachBit(needed, [&](int v) { takers |= sumTakers[v]; });
+        forEachBit(takers, [&](int p) { listSums(s, found, p, valueOf(s.mani[p][seat])); });
+    }
+    // The search leaves the last unplayed card as the current one.
+    if (unplayed != 0) {
+        s.pos_mano = std::bit_width(unplayed) - 1;
+        s.carta_giocata = s.mani[s.pos_mano][seat];
         s.valore_giocata = valueOf(s.carta_giocata);
-        // A computer player's card has equal pairs listed exactly when the table holds its value.
-        if (table.countOfValue[s.valore_giocata] > 0)
-            cartaUgualeIn(g, table);
-        else if (needed >> s.valore_giocata & 1u)
-            listSums(s, found);
     }
 }
 
