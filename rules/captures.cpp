@@ -99,7 +99,7 @@ void carteMinoriIn(Game& g, const TableCards& table, bool hasEqualPair) {
 struct SubsetSums {
     int card[8];
     int count[11] = {};
-    unsigned char mask[11][255];
+    unsigned char mask[11][256];
 };
 
 // Bit v set: some subset of two or more non-king table cards adds up to v.
@@ -123,7 +123,10 @@ void enumerateSums(SubsetSums& u, const TableCards& table, unsigned needed, int 
         const int sum = sums[f & (f - 1)] + valueOf(u.card[std::countr_zero(static_cast<unsigned>(f))]);
         sums[f] = sum;
         // A single card never lands in a needed bucket: its value would be an equal pair.
-        if (sum <= 10 && (needed >> sum & 1u)) u.mask[sum][u.count[sum]++] = static_cast<unsigned char>(f);
+        // Every subset is written; only one of a needed sum is kept (bucket 0 is unused).
+        const int bucket = sum <= 10 ? sum : 0;
+        u.mask[bucket][u.count[bucket]] = static_cast<unsigned char>(f);
+        u.count[bucket] += needed >> bucket & 1u;
     }
 }
 
