@@ -59,18 +59,25 @@ void collectTable(Game& g) {
     muovicarte(g);
 }
 
+// Written without branches on the cards: which cards a couple took is as good as random.
 void tallies(GameState& s) {
-    s.settebello = false;
+    bool settebello = false;
     for (int i = 1; i <= s.n_carte_prese; ++i) {
-        if (s.carte_prese[i] < 11) ++s.n_denari;
-        if (s.carte_prese[i] == kSettebello) s.settebello = true;
+        s.n_denari += s.carte_prese[i] < 11;
+        settebello |= s.carte_prese[i] == kSettebello;
     }
-    // Couple 2's cards: every other card, ascending.
+    s.settebello = settebello;
+    // Couple 2's cards: every other card, ascending. Each card is written to the next
+    // place, which moves on only for an untaken card (one spare place at the end).
     bool taken[kCards + 1] = {};
     for (int i = 1; i <= s.n_carte_prese; ++i) taken[s.carte_prese[i]] = true;
+    int order[kCards + 2];
     int next = s.n_carte_prese;
-    for (int c = 1; c <= kCards; ++c)
-        if (!taken[c]) s.carte_prese[++next] = c;
+    for (int c = 1; c <= kCards; ++c) {
+        order[next + 1] = c;
+        next += !taken[c];
+    }
+    for (int i = s.n_carte_prese + 1; i <= kCards; ++i) s.carte_prese[i] = order[i];
 }
 
 }  // namespace

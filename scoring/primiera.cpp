@@ -14,12 +14,11 @@ constexpr auto kRankOfDigit = [] {
     return rank;
 }();
 
+constexpr int kPrimieraPoints[10] = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
+
 }  // namespace
 
-int punti_primiera(int digit) {
-    static constexpr int kPoints[10] = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
-    return digit >= 0 && digit <= 9 ? kPoints[digit] : 0;
-}
+int punti_primiera(int digit) { return digit >= 0 && digit <= 9 ? kPrimieraPoints[digit] : 0; }
 
 int cartaDaRango(int rank, int suit) {
     const int digit = kOrdinePrimiera[rank - 1] - '0';
@@ -45,10 +44,10 @@ void calcsettanta(GameState& s) {
             const int card = s.carte_prese[i];
             const int suit = suitOf(card), digit = card % 10;
             const int rank = kRankOfDigit[digit];
-            if (rank < best[suit]) {
-                best[suit] = rank;
-                points[suit] = punti_primiera(digit);
-            }
+            // Without a branch: which card is a suit's best is as good as random.
+            const bool better = rank < best[suit];
+            best[suit] = better ? rank : best[suit];
+            points[suit] = better ? kPrimieraPoints[digit] : points[suit];
         }
         for (int suit = 1; suit <= 4; ++suit) {
             s.primiera_semi[suit][couple] = best[suit];
