@@ -1,6 +1,8 @@
 #include "primiera.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "cards.h"
 
@@ -15,6 +17,13 @@ constexpr auto kRankOfDigit = [] {
 }();
 
 constexpr int kPrimieraPoints[10] = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
+
+// The points of each rank 1..10; rank 11, a missing suit, counts nothing.
+constexpr auto kPointsOfRank = [] {
+    std::array<int, 12> points{};
+    for (int rank = 1; rank <= 10; ++rank) points[rank] = kPrimieraPoints[kOrdinePrimiera[rank - 1] - '0'];
+    return points;
+}();
 
 }  // namespace
 
@@ -39,19 +48,19 @@ void calcsettanta(GameState& s) {
     for (int couple = 1; couple <= 2; ++couple) {
         const int from = couple == 1 ? 1 : s.n_carte_prese + 1;
         const int to = couple == 1 ? s.n_carte_prese : kCards;
-        int best[5] = {0, 11, 11, 11, 11}, points[5] = {};
+        // The ranks held, as bits: eleven a suit in one word (kept in a register, so
+        // the cards are gone through without a branch or a memory round trip).
+        std::uint64_t ranks = 0;
         for (int i = from; i <= to; ++i) {
             const int card = s.carte_prese[i];
-            const int suit = suitOf(card), digit = card % 10;
-            const int rank = kRankOfDigit[digit];
-            // Without a branch: which card is a suit's best is as good as random.
-            const bool better = rank < best[suit];
-            best[suit] = better ? rank : best[suit];
-            points[suit] = better ? kPrimieraPoints[digit] : points[suit];
+            ranks |= std::uint64_t{1} << (11 * (suitOf(card) - 1) + kRankOfDigit[card % 10]);
         }
         for (int suit = 1; suit <= 4; ++suit) {
-            s.primiera_semi[suit][couple] = best[suit];
-            total[couple] += points[suit];
+            // The best rank is the lowest bit; 11 (the stop bit) when the suit is missing.
+            const auto held = static_cast<unsigned>(ranks >> (11 * (suit - 1)) & 0x7feu) | 0x800u;
+            const int best = std::countr_zero(held);
+            s.primiera_semi[suit][couple] = best;
+            total[couple] += kPointsOfRank[best];
         }
     }
     s.vince_primiera = total[1] > total[2] ? 1 : total[2] > total[1] ? 2 : 0;
