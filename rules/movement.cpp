@@ -1,6 +1,7 @@
 #include "movement.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "cards.h"
 #include "table_order.h"
@@ -185,12 +186,19 @@ void cancella_dorsoo(Game& g) {
 }
 
 void ord_crescente_carte(GameState& s, int seat) {
-    // Stable by value, as the passes of swaps would leave it: a counting sort.
+    // Stable by value, as the passes of swaps would leave it: a counting sort. A hand
+    // has at most ten cards, so the counts fit four bits a value in one word, and the
+    // first place of each value (the cards of lower values) is one multiplication.
     const int n = s.carte_mano;
-    int start[12] = {}, sorted[12];
-    for (int k = 1; k <= n; ++k) ++start[valueOf(s.mani[k][seat]) + 1];
-    for (int v = 1; v <= 11; ++v) start[v] += start[v - 1];
-    for (int k = 1; k <= n; ++k) sorted[1 + start[valueOf(s.mani[k][seat])]++] = s.mani[k][seat];
+    std::uint64_t counts = 0;
+    for (int k = 1; k <= n; ++k) counts += std::uint64_t{1} << (4 * valueOf(s.mani[k][seat]));
+    std::uint64_t next = (counts << 4) * 0x1111111111111111u;
+    int sorted[12];
+    for (int k = 1; k <= n; ++k) {
+        const int v = valueOf(s.mani[k][seat]);
+        sorted[1 + (next >> (4 * v) & 15u)] = s.mani[k][seat];
+        next += std::uint64_t{1} << (4 * v);
+    }
     for (int k = 1; k <= n; ++k) s.mani[k][seat] = sorted[k];
 }
 
