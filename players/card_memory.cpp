@@ -1,8 +1,7 @@
 #include "card_memory.h"
 
-#include <array>
-
 #include "cards.h"
+#include "nibble_counts.h"
 
 namespace velmora {
 
@@ -62,23 +61,26 @@ int rischio_scopa_somme(Game& g) {
 void ord_massimo(GameState& s) {
     // A stable sort of the values by their count (0..4): each value goes after every
     // value with a lower count and after the lower values with the same count.
-    int start[6] = {};
-    for (int v = 1; v <= 10; ++v) ++start[s.conta_valori[v] + 1];
-    for (int c = 1; c <= 5; ++c) start[c] += start[c - 1];
-    for (int v = 1; v <= 10; ++v) s.ordine_valori[1 + start[s.conta_valori[v]]++] = v;
+    NibbleCounts withCount;
+    for (int v = 1; v <= 10; ++v) withCount.add(s.conta_valori[v]);
+    NibbleCounts next = withCount.startPlaces();
+    for (int v = 1; v <= 10; ++v) {
+        s.ordine_valori[1 + next[s.conta_valori[v]]] = v;
+        next.add(s.conta_valori[v]);
+    }
 }
 
 void carta_su_vuoto(Game& g) {
     GameState& s = g.st;
     // known(v) for all ten values: the played ones, and one pass over the player's hand,
     // which also finds what Carte_In_dorsov would: the last position holding each value.
-    std::array<int, 11> held{}, lastPos{};
+    NibbleCounts held, lastPos;
     for (int p = 1; p <= s.carte_mano; ++p) {
         const int entry = s.mani[p][s.giocatore];
         const int v = valueOf(entry);
         const bool here = inHand(entry);
-        held[v] += here;
-        lastPos[v] = here ? p : lastPos[v];
+        held.add(v, here);
+        lastPos.setIf(here, v, p);
     }
     for (int v = 1; v <= 10; ++v) s.conta_valori[v] = s.uscite[v] + held[v];
     s.n_prese = 0;

@@ -1,9 +1,9 @@
 #include "movement.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "cards.h"
+#include "nibble_counts.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -186,18 +186,17 @@ void cancella_dorsoo(Game& g) {
 }
 
 void ord_crescente_carte(GameState& s, int seat) {
-    // Stable by value, as the passes of swaps would leave it: a counting sort. A hand
-    // has at most ten cards, so the counts fit four bits a value in one word, and the
-    // first place of each value (the cards of lower values) is one multiplication.
+    // Stable by value, as the passes of swaps would leave it: a counting sort (a hand
+    // has at most ten cards, so the counts and places fit four bits each).
     const int n = s.carte_mano;
-    std::uint64_t counts = 0;
-    for (int k = 1; k <= n; ++k) counts += std::uint64_t{1} << (4 * valueOf(s.mani[k][seat]));
-    std::uint64_t next = (counts << 4) * 0x1111111111111111u;
+    NibbleCounts count;
+    for (int k = 1; k <= n; ++k) count.add(valueOf(s.mani[k][seat]));
+    NibbleCounts next = count.startPlaces();
     int sorted[12];
     for (int k = 1; k <= n; ++k) {
         const int v = valueOf(s.mani[k][seat]);
-        sorted[1 + (next >> (4 * v) & 15u)] = s.mani[k][seat];
-        next += std::uint64_t{1} << (4 * v);
+        sorted[1 + next[v]] = s.mani[k][seat];
+        next.add(v);
     }
     for (int k = 1; k <= n; ++k) s.mani[k][seat] = sorted[k];
 }
