@@ -102,7 +102,7 @@ struct SubsetSums {
     unsigned char mask[11][256];
 };
 
-// Bit v set: some subset of two or more non-king table cards adds up to v.
+// Bit v (up to 10) set: two or more table cards add up to v.
 unsigned sumsOfTwoOrMore(const TableCards& table) {
     unsigned one = 0, two = 0;
     for (int i = 0; i < table.n; ++i) {
