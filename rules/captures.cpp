@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "cards.h"
+#include "nibble_counts.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -25,25 +26,27 @@ void Trova_Combinazioni(GameState& s) {
 
 namespace {
 
-// The cards on the table in table order (row by row, column by column), and the
-// same cards grouped by value (at most four of a value).
+// The cards on the table in table order (row by row, column by column), and how many
+// of each value.
 struct TableCards {
     int n = 0;
     int card[kColumns * kMaxRows];
     int value[kColumns * kMaxRows];
-    int ofValue[11][4];
-    int countOfValue[11] = {};
+    int countOfValue[11];
 };
 
 TableCards tableCards(const GameState& s) {
     TableCards t;
+    NibbleCounts count;
     forEachCell(s, [&](int col, int row) {
         const int c = s.tavolo[col][row];
+        const int v = valueOf(c);
         t.card[t.n] = c;  // kept only when the cell holds a card
-        t.value[t.n] = valueOf(c);
+        t.value[t.n] = v;
         t.n += c != 0;
+        count.add(v, c != 0);
     });
-    for (int i = 0; i < t.n; ++i) t.ofValue[t.value[i]][t.countOfValue[t.value[i]]++] = t.card[i];
+    for (int v = 0; v <= 10; ++v) t.countOfValue[v] = count[v];
     return t;
 }
 
@@ -51,10 +54,16 @@ bool listsOnly(const Game& g) { return !(g.st.giocatore == 1 && g.chooser[1] == 
 
 // The equal pairs of the card at hand position pos, of value v, into the lists.
 void listEqualPairs(GameState& s, const TableCards& table, int pos, int v) {
-    for (int i = 0; i < table.countOfValue[v]; ++i) {
+    // Without a branch per table card: each is written, only a pair is kept.
+    int pairs[5], n = 0;  // four of a value at most, and the place a later miss writes
+    for (int i = 0; i < table.n; ++i) {
+        pairs[n] = table.card[i];
+        n += (table.value[i] == v) & (n < 4);
+    }
+    for (int i = 0; i < n; ++i) {
         ++s.n_uguali;
         s.uguali_pos.push_back(pos);
-        s.uguali_carta.push_back(table.ofValue[v][i]);
+        s.uguali_carta.push_back(pairs[i]);
     }
 }
 
@@ -133,12 +142,11 @@ void enumerateSums(SubsetSums& u, const TableCards& table, unsigned needed, int 
 // The sum captures of the card at hand position pos, of value v, into the lists.
 void listSums(GameState& s, const SubsetSums& u, int pos, int v) {
     for (int k = 0; k < u.count[v]; ++k) {
-        SumCapture capture;
+        SumCapture& capture = s.somme.emplace_back();
         for (unsigned f = u.mask[v][k]; f != 0; f &= f - 1) capture.cards[capture.n++] = u.card[std::countr_zero(f)];
         capture.ordinal = k + 1;
         capture.pos = pos;
         ++s.n_somme;
-        s.somme.push_back(capture);
     }
 }
 
