@@ -95,7 +95,7 @@ void Gioco(Game& g) {
     ridisegno_carte(g);
     ritardo(g, 4);
 
-    // Step 4: the turns, from the seat after the dealer round the table.
+    // The turns, from the seat after the dealer round the table.
     bool userTurn = s.giocatore == 1;
     for (;;) {
         if (userTurn) {
@@ -124,7 +124,7 @@ void Gioco(Game& g) {
         if (!userTurn) ritardo(g, 2);
     }
 
-    // Step 5 on: the end of the hand.
+    // The end of the hand.
     s.fine_mano = true;
     ritardo(g, 1);
     collectTable(g);

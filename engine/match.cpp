@@ -15,7 +15,7 @@ void formCouples(GameState& s) {
     s.coppie[2] = s.nomi[2] + "-" + s.nomi[4];
 }
 
-// M3: the couples drawn at random, announced on a button the user clicks away.
+// The couples drawn at random, announced on a button the user clicks away.
 void seatDraw(Game& g) {
     GameState& s = g.st;
     mescola(g);

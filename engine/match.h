@@ -16,7 +16,7 @@ inline constexpr const char* kCopyright = "Velmora \u00a9 2026 Tarnolux";
 void avvio_motore(Game& g);
 // The match loop; returns only by QuitRequested thrown out of a wait.
 [[noreturn]] void Main(Game& g);
-// One pass of the loop, M1 to M9.
+// One pass of the loop: the set-up, the cut, the deal, the hand and its score.
 void passata(Game& g);
 // The table set-up before every hand; at a match's start it waits for the partner panel.
 void Gioco_Imposta(Game& g);

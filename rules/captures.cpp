@@ -67,37 +67,6 @@ void listEqualPairs(GameState& s, const TableCards& table, int pos, int v) {
     }
 }
 
-void cartaUgualeIn(Game& g, const TableCards& table) {
-    GameState& s = g.st;
-    const int v = s.valore_giocata;
-    s.esiste_uguale = false;
-    if (table.countOfValue[v] == 0) return;
-    if (!listsOnly(g)) {
-        s.esiste_uguale = true;
-        return;
-    }
-    listEqualPairs(s, table, s.pos_mano, v);
-}
-
-// hasEqualPair: the card at pos_mano has an equal-value pair in the lists.
-void carteMinoriIn(Game& g, const TableCards& table, bool hasEqualPair) {
-    GameState& s = g.st;
-    s.n_prese = 0;
-    s.somma = 0;
-    if (hasEqualPair) return;
-    int n = 0, sum = 0;
-    const int played = s.valore_giocata;
-    for (int i = 0; i < table.n; ++i) {
-        const int v = table.value[i];
-        const bool lower = (v != 10) & (v < played);
-        s.prese[n + 1] = table.card[i];  // kept only when lower
-        n += lower;
-        sum += v & -static_cast<int>(lower);
-    }
-    s.n_prese = n;
-    s.somma = sum;
-}
-
 // The sums of one turn, found once for all the cards of the hand. Only cards whose
 // value has no equal pair, at most eight lower cards and some sum of two or more table
 // cards need their sums listed. The table's cards lower than the highest such value are
@@ -158,13 +127,38 @@ void forEachBit(unsigned bits, Visit&& visit) {
 
 }  // namespace
 
-void carta_uguale(Game& g) { cartaUgualeIn(g, tableCards(g.st)); }
+void carta_uguale(Game& g) {
+    GameState& s = g.st;
+    const TableCards table = tableCards(s);
+    const int v = s.valore_giocata;
+    s.esiste_uguale = false;
+    if (table.countOfValue[v] == 0) return;
+    if (!listsOnly(g)) {
+        s.esiste_uguale = true;
+        return;
+    }
+    listEqualPairs(s, table, s.pos_mano, v);
+}
 
 void carte_minori(Game& g) {
-    const GameState& s = g.st;
-    bool hasEqualPair = false;
-    for (int k = 0; k < s.n_uguali; ++k) hasEqualPair |= s.uguali_pos[k] == s.pos_mano;
-    carteMinoriIn(g, tableCards(s), hasEqualPair);
+    GameState& s = g.st;
+    s.n_prese = 0;
+    s.somma = 0;
+    // A card with an equal pair in the lists takes no sum.
+    for (int k = 0; k < s.n_uguali; ++k)
+        if (s.uguali_pos[k] == s.pos_mano) return;
+    const TableCards table = tableCards(s);
+    int n = 0, sum = 0;
+    const int played = s.valore_giocata;
+    for (int i = 0; i < table.n; ++i) {
+        const int v = table.value[i];
+        const bool lower = (v != 10) & (v < played);
+        s.prese[n + 1] = table.card[i];  // kept only when lower
+        n += lower;
+        sum += v & -static_cast<int>(lower);
+    }
+    s.n_prese = n;
+    s.somma = sum;
 }
 
 void combina(Game& g) {

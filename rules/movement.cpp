@@ -23,7 +23,7 @@ namespace {
 
 void erase(Game& g, double x1, double y1, double x2, double y2) { g.ui.fillBox(x1, y1, x2, y2, kTableGreen); }
 
-// Step 3: the played card and the cards it takes go to the couple's pile.
+// A capture: the played card and the cards it takes go to the couple's pile.
 void moveCapture(Game& g) {
     GameState& s = g.st;
     const int seat = s.giocatore, i = coupleIndex(seat), sign = seatSign(seat);
@@ -93,7 +93,7 @@ void removeTaken(GameState& s) {
 
 bool gridFull(const GameState& s) { return kCells - s.posti_vuoti == s.righe_tavolo * kColumns; }
 
-// Step 4: the card is laid in a random free cell. A full grid gets a new row, so
+// No capture: the card is laid in a random free cell. A full grid gets a new row, so
 // the card always finds a cell and the draw always ends.
 void layCard(Game& g) {
     GameState& s = g.st;

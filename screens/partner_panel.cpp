@@ -155,7 +155,7 @@ void PartnerPanel::layout() {
     arial.setPixelSize(std::max(9, tw(8.4 * 20)));
     Label6->setFont(arial);
 
-    // Step 1 to 6 of the placing, from the centre of the drawing area.
+    // The placing, from the centre of the drawing area.
     const QSize avviso(tw(6852), tw(3876));
     Avviso->setGeometry(static_cast<int>(std::lround(cx_ - avviso.width() / 2.0)),
                         static_cast<int>(std::lround(cy_ - avviso.height() / 2.0)), avviso.width(), avviso.height());
@@ -196,7 +196,7 @@ void PartnerPanel::place(double cx, double cy) {
     cx_ = cx;
     cy_ = cy;
     layout();
-    // Step 7: the information box is emptied and both boxes turn blue again.
+    // Then the information box is emptied and both boxes turn blue again.
     TxtAdv->clear();
     setBackground(TxtAdv, kInfoBlue, true);
     setBackground(FrameAdv, kInfoBlue);

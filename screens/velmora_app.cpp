@@ -63,20 +63,20 @@ bool VelmoraApp::screenTooSmall(int outerWidth, int outerHeight) {
 }
 
 bool VelmoraApp::startUp() {
-    // Step 3: the screen check, on the size the maximised window will have.
+    // The screen check, on the size the maximised window will have.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize outer = screen->availableGeometry().size();
         if (screenTooSmall(outer.width(), outer.height()) && !askSmallScreen()) return false;
     }
     fillMusicCaptions();
-    // Steps 5 to 7: the capture patterns (in avvio_motore), the statistics
+    // The capture patterns (in avvio_motore), the statistics
     // buttons' couples (the name is still empty), the settings.
     panel_->Leggi_Abbinamenti();
     Set_Read();
-    // Step 8: the music as chosen; it plays once the media are in.
+    // The music as chosen; it plays once the media are in.
     platform_.window().musicEntry(0)->setChecked(game_.st.musica == 0);
     platform_.window().musicSequential()->setChecked(game_.st.musica == 101);
-    // Steps 11 and 12.
+    // The engine: patterns, settings applied, default name.
     avvio_motore(game_);
     return true;
 }
