@@ -7,8 +7,6 @@
 // --scale multiplies every delay (default 1; 0 plays as fast as it can).
 // --idle waits that long before the first card of the first hand and prints the
 // processor time used meanwhile (the program waiting for the user's click).
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +18,7 @@
 
 #include "auto_user.h"
 #include "card_pictures.h"
+#include "process_time.h"
 #include "velmora_app.h"
 
 int main(int argc, char** argv) {
@@ -71,19 +70,14 @@ int main(int argc, char** argv) {
             // The first wait for a card is answered only after `idle` seconds.
             velmora.platform().onWait = [&](velmora::Wait w) {
                 if (w != velmora::Wait::UserCard || idle <= 0) return user.act(w);
-                const auto cpu = [] {
-                    rusage u{};
-                    getrusage(RUSAGE_SELF, &u);
-                    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-                };
+                const auto cpu = velmora::testing::processorSeconds;
                 const double before = cpu();
-                auto* clock = new QElapsedTimer;
-                clock->start();
+                QElapsedTimer clock;
+                clock.start();
                 QTimer::singleShot(static_cast<int>(idle * 1000), [&user, &idle, before, clock, cpu, w] {
-                    const double seconds = clock->elapsed() / 1000.0;
+                    const double seconds = clock.elapsed() / 1000.0;
                     std::fprintf(stderr, "velmora-drive: waiting for a card %.1f s used %.4f s of processor (%.3f%%)\n",
                                  seconds, cpu() - before, 100 * (cpu() - before) / seconds);
-                    delete clock;
                     idle = 0;
                     user.act(w);
                 });

@@ -11,15 +11,10 @@ namespace {
 // Seat 2 on turn with its hand; seat 1 holds the given played cards.
 void setUp(TestTable& t, std::initializer_list<int> hand, std::initializer_list<int> playedElsewhere) {
     t.s.giocatore = 2;
-    t.s.carte_mano = 9;
     t.hand(2, hand);
     std::vector<int> played;
     for (int c : playedElsewhere) played.push_back(-c);
-    for (int p = 1; p <= 11; ++p) t.s.mani[p][1] = 0;
-    for (std::size_t p = 0; p < played.size(); ++p) t.s.mani[p + 1][1] = -played[p] + kPlayed;
-    for (int seat : {3, 4})
-        for (int p = 1; p <= 11; ++p) t.s.mani[p][seat] = 0;
-    t.s.uscite = contaUscite(t.s);
+    t.hand(1, played);
 }
 
 void search(TestTable& t) { cerca_prese_giocatore(t.game); }
@@ -85,8 +80,6 @@ TEST(LayCard, EqualCountsLayTheHighestValue) {
     t.s.carte_mano = 10;
     t.s.giocatore = 2;
     t.hand(2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    for (int seat : {1, 3, 4})
-        for (int p = 1; p <= 11; ++p) t.s.mani[p][seat] = 0;
     search(t);
     carta_su_vuoto(t.game);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(t.s.ordine_valori[i], i);

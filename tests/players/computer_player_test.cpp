@@ -27,19 +27,11 @@ class ComputerChoice : public ::testing::TestWithParam<Case> {};
 TEST_P(ComputerChoice, FollowsTheDecisionList) {
     const Case& c = GetParam();
     TestTable t;
-    for (auto& col : t.s.tavolo)
-        for (int& cell : col) cell = 0;
-    for (std::size_t i = 0; i < c.table.size(); ++i) {
-        const int col = static_cast<int>(i % 4) + 1, row = static_cast<int>(i / 4) + 1;
-        t.s.tavolo[col][row] = c.table[i];
-    }
-    t.recount();
-    for (int seat = 1; seat <= 4; ++seat)
-        for (int p = 1; p <= 11; ++p) t.s.mani[p][seat] = 0;
-    t.s.carte_mano = 9;
-    for (std::size_t p = 0; p < c.hand.size(); ++p) t.s.mani[p + 1][2] = c.hand[p];
-    for (std::size_t p = 0; p < c.played.size(); ++p) t.s.mani[p + 1][1] = c.played[p] + kPlayed;
-    t.s.uscite = contaUscite(t.s);
+    t.table(c.table);
+    t.hand(2, c.hand);
+    std::vector<int> played;
+    for (int card : c.played) played.push_back(-card);
+    t.hand(1, played);
     t.s.giocatore = 2;
     t.s.nomi[2] = c.player;
     // A random card, when one is drawn, is the first position.

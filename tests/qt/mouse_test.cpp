@@ -54,7 +54,6 @@ struct Turn {
     void play() { gioco1(p.game()); }
 };
 
-using Click = std::pair<QPoint, Qt::MouseButton>;
 constexpr auto L = Qt::LeftButton;
 
 TEST(Mouse, HandSlotsPlayTheCardUnderThePointer) {

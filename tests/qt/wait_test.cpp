@@ -1,7 +1,6 @@
 // Waiting: the nested event loop ends on its condition, sleeps meanwhile, and
 // every way of ending the program unwinds out of the wait that is running.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "process_time.h"
 #include "qt_fixture.h"
 
 using namespace velmora;
@@ -16,11 +16,7 @@ using velmora::testing::TestProgram;
 
 namespace {
 
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
+const auto cpuSeconds = velmora::testing::processorSeconds;
 
 // Clicks a button of the message box that the program is about to show.
 void answerMessageBox(QMessageBox::StandardButton answer) {

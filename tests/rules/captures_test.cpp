@@ -28,12 +28,8 @@ class ComputerSearch : public ::testing::TestWithParam<ComputerSearchCase> {};
 TEST_P(ComputerSearch, ListsEveryCaptureInOrder) {
     const ComputerSearchCase& c = GetParam();
     TestTable t;
-    for (auto& col : t.s.tavolo)
-        for (int& cell : col) cell = 0;
-    for (std::size_t i = 0; i < c.table.size(); ++i) t.s.tavolo[i % 4 + 1][i / 4 + 1] = c.table[i];
-    t.recount();
-    for (int p = 1; p <= 11; ++p) t.s.mani[p][2] = 0;
-    for (std::size_t p = 0; p < c.hand.size(); ++p) t.s.mani[p + 1][2] = c.hand[p];
+    t.table(c.table);
+    t.hand(2, c.hand);
     t.s.carte_mano = static_cast<int>(c.hand.size());
     t.s.giocatore = 2;
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "deal.h"
 #include "human_turn.h"
 #include "test_table.h"
 
@@ -45,8 +46,8 @@ struct UserTurn : TestTable {
         for (int k = 1; k <= s.carte_mano; ++k)
             if (inHand(s.mani[k][1])) {
                 CardImage& image = s.carta[s.mani[k][1]];
-                image.left = s.centro_x + (k - 1 - s.carte_mano / 2.0) * s.larghezza_carta / 2;
-                image.top = ui.drawingHeight() - s.altezza_carta - 10;
+                image.left = handLeft(s, 1, k);
+                image.top = handTop(s, ui.drawingHeight(), 1, k);
             }
     }
     double handY() const { return ui.drawingHeight() - s.altezza_carta / 2; }
@@ -55,8 +56,7 @@ struct UserTurn : TestTable {
         return x0 + (k - 1 + fraction) * s.larghezza_carta / 2;
     }
     void clickCell(int col, int row) {
-        Form_MouseDown(game, s.tavolo_x + (s.larghezza_carta + 4) * (col - 1) + 20,
-                       s.tavolo_y + (s.altezza_carta + 4) * (row - 1) + 20);
+        Form_MouseDown(game, cellLeft(s, col) + 20, cellTop(s, row) + 20);
     }
     void playSlot(int k, double fraction = 0.25) {
         clicks.push_back([this, k, fraction] { Form_MouseDown(game, slotX(k, fraction), handY()); });
@@ -139,8 +139,7 @@ TEST_P(HandClick, HalfCardSlotsPickTheVisibleCard) {
     UserTurn t;
     t.table({});
     t.s.carte_mano = static_cast<int>(c.hand.size());
-    for (int p = 1; p <= 11; ++p) t.s.mani[p][1] = 0;
-    for (std::size_t p = 0; p < c.hand.size(); ++p) t.s.mani[p + 1][1] = c.hand[p] < 0 ? -c.hand[p] + 100 : c.hand[p];
+    t.hand(1, c.hand);
     t.ui.pixelAt = [](double, double) { return kWhite; };  // something is painted everywhere
     t.s.stato_input = InputState::Gioco1;
     t.s.blocco = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "movement.h"
+#include "table_order.h"
 #include "test_table.h"
 
 using namespace velmora;
@@ -16,10 +17,7 @@ void capture(TestTable& t, int seat, int card, std::initializer_list<int> taken)
     paintCard(t.game, card, playSpotLeft(t.s), playSpotTop(t.s));
     t.s.n_prese = 0;
     for (int c : taken) {
-        ++t.s.n_prese;
-        t.s.prese[t.s.n_prese] = c;
-        t.s.prese_x[t.s.n_prese] = static_cast<int>(t.s.carta[c].left);
-        t.s.prese_y[t.s.n_prese] = static_cast<int>(t.s.carta[c].top);
+        appendTaken(t.s, c);
         t.s.carta[c].sel = true;
     }
 }

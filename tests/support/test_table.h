@@ -4,13 +4,16 @@
 
 #include <deque>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "cards.h"
 #include "captures.h"
 #include "game.h"
 #include "headless_platform.h"
+#include "movement.h"
 #include "played_cards.h"
+#include "table_order.h"
 
 namespace velmora::testing {
 
@@ -43,20 +46,20 @@ struct TestTable {
         s.tavolo_y = s.centro_y - 1.5 * s.altezza_carta - 4;
         s.mucchio_x = {s.altezza_carta - s.larghezza_carta + 22, 0, 2 * s.centro_x - s.altezza_carta - 22};
         s.mucchio_y = 2 * s.centro_y - s.altezza_carta - 10;
-        s.carte_mano = 9;
         s.colore_sfondo = kTableGreen;
     }
 
     // Lays cards on the table in table order (row 1 columns 1-4, then row 2, ...).
-    void table(std::initializer_list<int> cards) {
+    void table(std::initializer_list<int> cards) { table(std::span(cards.begin(), cards.size())); }
+    void table(std::span<const int> cards) {
         for (auto& col : s.tavolo)
             for (int& cell : col) cell = 0;
         int i = 0;
         for (int card : cards) {
             const int col = i % kColumns + 1, row = i / kColumns + 1;
             s.tavolo[col][row] = card;
-            s.carta[card].left = s.tavolo_x + (s.larghezza_carta + 4) * (col - 1);
-            s.carta[card].top = s.tavolo_y + (s.altezza_carta + 4) * (row - 1);
+            s.carta[card].left = cellLeft(s, col);
+            s.carta[card].top = cellTop(s, row);
             ++i;
         }
         recount();
@@ -65,14 +68,15 @@ struct TestTable {
     void recount() {
         int n = 0;
         s.valore_tavolo = 0;
-        for (int row = 1; row <= s.righe_tavolo; ++row)
-            for (int col = 1; col <= kColumns; ++col)
-                if (s.tavolo[col][row]) ++n, s.valore_tavolo += valueOf(s.tavolo[col][row]);
+        forEachCell(s, [&](int col, int row) {
+            if (const int card = s.tavolo[col][row]) ++n, s.valore_tavolo += valueOf(card);
+        });
         s.posti_vuoti = kCells - n;
     }
 
     // Gives a seat its hand (positions 1..); a negative number is a played card.
-    void hand(int seat, std::initializer_list<int> cards) {
+    void hand(int seat, std::initializer_list<int> cards) { hand(seat, std::span(cards.begin(), cards.size())); }
+    void hand(int seat, std::span<const int> cards) {
         for (int p = 1; p <= 11; ++p) s.mani[p][seat] = 0;
         int p = 0;
         for (int card : cards) s.mani[++p][seat] = card < 0 ? -card + kPlayed : card;

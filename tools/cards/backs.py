@@ -3,26 +3,11 @@
 import math
 
 from signs import GOLD, GOLD_DARK, GOLD_LIGHT, INK, petal
-from svg import Doc, circle, ellipse, group, num, path, rect
+from svg import Doc, circle, ellipse, group, num, path, rect, segment_in_box
 
 W, H = 100, 186
 FIELD = "#7c1119"
 LATTICE = "#c0424a"
-
-
-def _segment_in_rect(p, d, box):
-    x0, y0, x1, y1 = box
-    lo, hi = -1e9, 1e9
-    for pc, dc, a, b in ((p[0], d[0], x0, x1), (p[1], d[1], y0, y1)):
-        if abs(dc) < 1e-12:
-            if not a <= pc <= b:
-                return None
-            continue
-        t0, t1 = (a - pc) / dc, (b - pc) / dc
-        lo, hi = max(lo, min(t0, t1)), min(hi, max(t0, t1))
-    if hi <= lo:
-        return None
-    return (p[0] + d[0] * lo, p[1] + d[1] * lo), (p[0] + d[0] * hi, p[1] + d[1] * hi)
 
 
 def design():
@@ -37,7 +22,7 @@ def design():
         d = (1 / math.sqrt(2), sign / math.sqrt(2))
         for k in range(-30, 31):
             p = (W / 2 + k * step * math.sqrt(2) / 2 * 2, H / 2)
-            seg = _segment_in_rect(p, d, box)
+            seg = segment_in_box(p, d, box)
             if seg:
                 (ax, ay), (bx, by) = seg
                 lines.append("M%s,%s L%s,%s" % (num(ax), num(ay), num(bx), num(by)))

@@ -5,8 +5,10 @@ suit's sign. The suit also picks the colours of the clothes, so the twelve
 cards differ at a glance. Coordinates are the card's own (100 x 186).
 """
 
+import math
+
 from signs import (GOLD, GOLD_DARK, GOLD_LIGHT, INK, Baton, coin, cup, curved_sword, straight_sword)
-from svg import circle, ellipse, group, num, path, place, rect
+from svg import circle, ellipse, group, num, path, place, poly_d, rect
 
 SKIN = "#f6d2b0"
 SKIN_SHADE = "#e2a98a"
@@ -16,7 +18,6 @@ BLUE = "#2458b0"
 YELLOW = "#f4c51c"
 GREEN = "#2e8a34"
 BLACK = "#1d1a18"
-PURPLE = "#7b2f8f"
 
 # Clothes by suit: tunic or robe, cloak or mantle, hose, hat, hair.
 PALETTES = {
@@ -31,7 +32,7 @@ OUT = 0.8  # outline width
 
 def limb(points, width, colour, outline=OUT):
     """An arm or a leg: a thick round-ended stroke with a dark rim."""
-    d = "M" + " L".join("%s,%s" % (num(x), num(y)) for x, y in points)
+    d = poly_d(points, closed=False)
     return group([
         path(d, None, INK, width + 2 * outline),
         path(d, None, colour, width),
@@ -95,7 +96,6 @@ def held_long(doc, suit, grip, top, bottom=None):
         start = bottom or (grip[0] - (top[0] - grip[0]) * 0.6, grip[1] + (grip[1] - top[1]) * 0.6)
         return Baton(start, top, half_width=2.9, knots=4).draw(doc)
     # A sword: the hilt just below the hand, the blade up through it.
-    import math
     dx, dy = top[0] - grip[0], top[1] - grip[1]
     n = math.hypot(dx, dy)
     base = (grip[0] - dx / n * 1.5, grip[1] - dy / n * 1.5)
@@ -104,7 +104,15 @@ def held_long(doc, suit, grip, top, bottom=None):
     return straight_sword(base, top, half_width=2.8, guard=5.6).draw(doc)
 
 
-def frame(doc, colour, value):
+def sign_in_hand(doc, suit, grip, round_at, tip, butt):
+    """The suit sign held in the right hand at `grip`: a coin or cup resting on it
+    at `round_at`, or a baton or sword pointing at tip[0] (swords) or tip[1]."""
+    if suit in (1, 2):
+        return [held_round(doc, suit, *round_at, 1.5), hand(grip[0], round_at[1] + 1)]
+    return [held_long(doc, suit, grip, tip[0] if suit == 4 else tip[1], butt), hand(*grip)]
+
+
+def frame(colour, value):
     """The thin frame of a court card, with boxes for the corner numbers."""
     w, h = (19.2 if value == 10 else 14.6), 22
     return group([
@@ -118,7 +126,7 @@ def frame(doc, colour, value):
 
 def jack(doc, suit):
     p = PALETTES[suit]
-    out = [frame(doc, p["frame"], 8), ground(166)]
+    out = [frame(p["frame"], 8), ground(166)]
     # Cloak hanging behind the shoulders.
     out.append(shape("M36,52 C28,72 24,100 25,128 C30,131 34,130 37,126 L63,126 C66,130 70,131 75,128 "
                      "C76,100 72,72 64,52 Z", p["cloak"]))
@@ -154,12 +162,7 @@ def jack(doc, suit):
                      WHITE))
     out.append(circle(55.5, 24.5, 1.6, p["trim"], INK, 0.5))
     # The suit sign.
-    if suit in (1, 2):
-        out.append(held_round(doc, suit, 74.5, 62, 1.5))
-        out.append(hand(74, 63))
-    else:
-        out.append(held_long(doc, suit, (74, 64), (79, 18) if suit == 4 else (77, 16), (71, 166)))
-        out.append(hand(74, 64))
+    out += sign_in_hand(doc, suit, (74, 64), (74.5, 62), ((79, 18), (77, 16)), (71, 166))
     return group(out)
 
 
@@ -192,7 +195,7 @@ def crown(cx, top, colour=GOLD):
 def king(doc, suit):
     p = PALETTES[suit]
     robe, mantle = p["tunic"], p["cloak"]
-    out = [frame(doc, p["frame"], 10), ground(166)]
+    out = [frame(p["frame"], 10), ground(166)]
     # Shoes under the hem, the long robe, and the mantle open over it.
     out.append(shape("M37,160 L46,160 L46,166 L33,166 C34,163 35,161 37,160 Z", BLACK))
     out.append(shape("M54,160 L63,160 C65,161 66,163 67,166 L54,166 Z", BLACK))
@@ -219,12 +222,7 @@ def king(doc, suit):
     out.append(face(50, 36, beard=beard, young=False))
     out.append(crown(50, 17))
     # The suit sign in the right hand.
-    if suit in (1, 2):
-        out.append(held_round(doc, suit, 75, 66, 1.5))
-        out.append(hand(75, 67))
-    else:
-        out.append(held_long(doc, suit, (75, 67), (80, 20) if suit == 4 else (77, 22), (73, 112)))
-        out.append(hand(75, 67))
+    out += sign_in_hand(doc, suit, (75, 67), (75, 66), ((80, 20), (77, 22)), (73, 112))
     return group(out)
 
 
@@ -279,7 +277,7 @@ def horse(suit, cloth, trim):
 
 def knight(doc, suit):
     p = PALETTES[suit]
-    out = [frame(doc, p["frame"], 9), ground(168)]
+    out = [frame(p["frame"], 9), ground(168)]
     out.append(horse(suit, p["cloak"], p["trim"]))
     # Cloak streaming behind the rider.
     out.append(shape("M41,78 C32,84 26,94 22,106 C28,104 32,104 36,106 C37,98 40,90 45,84 Z", p["cloak"]))
@@ -308,12 +306,7 @@ def knight(doc, suit):
     # Right arm raised, holding the sign up.
     out.append(limb([(54, 81), (63, 78), (68, 64)], 6.8, p["tunic"]))
     out.append(limb([(54, 81), (57, 80)], 8.6, p["cloak"]))
-    if suit in (1, 2):
-        out.append(held_round(doc, suit, 68.5, 60, 1.5))
-        out.append(hand(68.5, 61))
-    else:
-        out.append(held_long(doc, suit, (68.5, 62), (80, 18) if suit == 4 else (74, 20), (66, 82)))
-        out.append(hand(68.5, 62))
+    out += sign_in_hand(doc, suit, (68.5, 62), (68.5, 60), ((80, 18), (74, 20)), (66, 82))
     # The rider is drawn a little smaller than the rest, so the horse looks its size.
     return group(out[:3] + [group(out[3:], "translate(46 110) scale(0.9) translate(-46 -110)")])
 

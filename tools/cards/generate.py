@@ -14,7 +14,10 @@ import sys
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import backs  # noqa: E402
+import figures  # noqa: E402
 import lettering  # noqa: E402
+import pictures as pics  # noqa: E402
 import pips  # noqa: E402
 from svg import Doc, group, num, path, rect, rotate180  # noqa: E402
 
@@ -28,7 +31,7 @@ def card_name(c):
     return "%s of %s" % (VALUES.get(value, "ace" if value == 1 else str(value)), SUITS[suit])
 
 
-def blank_card(doc):
+def blank_card():
     return rect(0.5, 0.5, W - 1, H - 1, 6, fill="#ffffff", stroke="#3b3b3b", sw=1)
 
 
@@ -50,11 +53,10 @@ def corner_index(value):
 def face(c):
     suit, value = (c - 1) // 10 + 1, c % 10 or 10
     doc = Doc(W, H, card_name(c))
-    doc.add(blank_card(doc))
+    doc.add(blank_card())
     if value <= 7:
         doc.add(pips.PIPS[suit](doc, value))
     else:
-        import figures
         doc.add(figures.FIGURES[value](doc, suit))
     doc.add(corner_index(value))
     return doc.text()
@@ -73,8 +75,6 @@ def main():
     os.makedirs(pictures, exist_ok=True)
     for c in range(1, 41):
         write(os.path.join(cards, "%02d.svg" % c), face(c))
-    import backs
-    import pictures as pics
     write(os.path.join(cards, "back-vertical.svg"), backs.vertical())
     write(os.path.join(cards, "back-horizontal.svg"), backs.horizontal())
     for name, text in pics.all_pictures().items():

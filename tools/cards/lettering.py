@@ -36,10 +36,6 @@ GLYPHS = {
 }
 
 
-def width(text, spacing=1.2):
-    return sum(GLYPHS[c][0] for c in text) + spacing * (len(text) - 1)
-
-
 def strokes(text, x, y, height, colour, stroke_width, spacing=1.2, slant=0.0, extra=""):
     """The text's glyphs as stroked paths; (x, y) is the top-left of a 10-unit-high box."""
     s = height / 10.0

@@ -1,11 +1,9 @@
 """The table's other pictures: the partner panel, the title, the capture light and the icon."""
 
-import math
-
 import lettering
-from signs import GOLD, GOLD_DARK, GOLD_LIGHT, INK, RED, coin
-from backs import _segment_in_rect
-from svg import Doc, circle, group, num, path, place, rect
+from backs import FIELD, LATTICE
+from signs import GOLD, INK, coin
+from svg import Doc, circle, group, num, path, place, rect, segment_in_box
 
 TABLE_GREEN = "#007000"
 YELLOW = "#ffd800"
@@ -28,16 +26,16 @@ def mini_card(doc, x, y, angle, face):
     if face:
         parts.append(place([coin(doc, ornate=True)], 0, 0, 1.35))
     else:
-        parts.append(rect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 2, fill="#7c1119"))
+        parts.append(rect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 2, fill=FIELD))
         box = (-w / 2 + 3, -h / 2 + 3, w / 2 - 3, h / 2 - 3)
         lattice = []
         for sign in (1, -1):
             for k in range(-12, 13):
-                seg = _segment_in_rect((k * 6.0, 0), (0.45, sign * 0.89), box)
+                seg = segment_in_box((k * 6.0, 0), (0.45, sign * 0.89), box)
                 if seg:
                     (ax, ay), (bx, by) = seg
                     lattice.append("M%s,%s L%s,%s" % (num(ax), num(ay), num(bx), num(by)))
-        parts.append(path(" ".join(lattice), None, "#c0424a", 1.2))
+        parts.append(path(" ".join(lattice), None, LATTICE, 1.2))
         parts.append(rect(-w / 2 + 4.5, -h / 2 + 4.5, w - 9, h - 9, 1.5, stroke=GOLD, sw=1))
     return group(parts, "translate(%s %s) rotate(%s)" % (num(x), num(y), num(angle)))
 

@@ -1,8 +1,10 @@
 """Where the signs go on the number cards, ace to seven."""
 
+import math
+
 from signs import (Baton, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, INK, RED, DARK_RED, coin, cup, curved_sword,
-                   straight_sword, weave, petal)
-from svg import circle, ellipse, group, path, place, rect
+                   gold, gold_bar, straight_sword, weave, petal)
+from svg import circle, ellipse, group, path, place, rect, segment_in_box
 
 CX, CY = 50, 93
 
@@ -40,24 +42,11 @@ def cups(doc, n):
     return group([place([cup(doc)], x, y, s) for x, y in spots])
 
 
-def _clip(centre, direction, box):
-    """The part of the line through centre along direction that lies in box."""
-    (x0, y0, x1, y1), (cx, cy), (dx, dy) = box, centre, direction
-    lo, hi = -1e9, 1e9
-    for p, d, a, b in ((cx, dx, x0, x1), (cy, dy, y0, y1)):
-        if abs(d) < 1e-12:
-            continue
-        t0, t1 = (a - p) / d, (b - p) / d
-        lo, hi = max(lo, min(t0, t1)), min(hi, max(t0, t1))
-    return (cx + dx * lo, cy + dy * lo), (cx + dx * hi, cy + dy * hi)
-
-
 def _lattice(pairs, box, gap):
     """Parallel lines on the two diagonals of box, gap apart: (family a, family b) as end points.
 
     Family a runs from the bottom left up to the top right, family b is its mirror image.
     """
-    import math
     ux, uy = box[2] - box[0], box[1] - box[3]
     norm = math.hypot(ux, uy)
     ux, uy = ux / norm, uy / norm
@@ -65,8 +54,8 @@ def _lattice(pairs, box, gap):
     a, b = [], []
     for k in range(pairs):
         off = gap * (k - (pairs - 1) / 2)
-        a.append(_clip((CX + nx * off, CY + ny * off), (ux, uy), box))
-        b.append(_clip((CX - nx * off, CY + ny * off), (-ux, uy), box))
+        a.append(segment_in_box((CX + nx * off, CY + ny * off), (ux, uy), box))
+        b.append(segment_in_box((CX - nx * off, CY + ny * off), (-ux, uy), box))
     return a, b
 
 
@@ -127,7 +116,6 @@ def sprig(x, y, angle, flip=False):
 
 def wreath(cx, cy, rx, ry, leaves=8):
     """Two laurel branches meeting at a red bow below."""
-    import math
     out = []
     for side in (-1, 1):
         stem = []
@@ -164,7 +152,6 @@ def fleuron(x, y, flip=False):
 
 
 def ace_of_coins(doc):
-    import math
     rays = []
     for i in range(32):
         rays.append(petal(5.5 if i % 2 else 4, 2.2 if i % 2 else 1.5, i * 11.25, RED if i % 2 else GOLD,
@@ -180,14 +167,12 @@ def ace_of_coins(doc):
 def ace_of_cups(doc):
     # A tall covered cup, with a lid carrying a little coin-shaped finial.
     lid = group([
-        path("M-9.2,-12.6 C-8.6,-17 -4,-19.5 0,-19.8 C4,-19.5 8.6,-17 9.2,-12.6 Z", "url(#gold-bar)", INK, 0.7),
+        path("M-9.2,-12.6 C-8.6,-17 -4,-19.5 0,-19.8 C4,-19.5 8.6,-17 9.2,-12.6 Z", gold_bar(doc), INK, 0.7),
         path("M-7,-15.6 C-3,-14.4 3,-14.4 7,-15.6", None, DARK_RED, 0.8),
         ellipse(0, -21, 2.2, 1.6, RED, INK, 0.5),
-        circle(0, -24.4, 2.6, "url(#gold-disc)", INK, 0.5),
+        circle(0, -24.4, 2.6, gold(doc), INK, 0.5),
         circle(0, -24.4, 1.1, RED),
     ])
-    from signs import gold
-    gold(doc)
     body = group([cup(doc, ornate=True), lid])
     sprigs = [sprig(-8, 58, 165), sprig(8, 58, 15, True)]
     return place([group(sprigs), place([body], 0, 4, 3.1)], CX, CY)

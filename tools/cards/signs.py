@@ -7,8 +7,8 @@ so the layouts can cross and weave them.
 
 import math
 
-from svg import (at, circle, cumulative, ellipse, group, num, path, poly_d, polygon, polyline,
-                 quad_points, rect)
+from svg import (at, circle, cumulative, ellipse, group, intersections, num, path, polygon,
+                 polyline, quad_points, rect)
 
 INK = "#1c1410"
 RED = "#c8231b"
@@ -250,7 +250,6 @@ def straight_sword(base, tip, **kw):
 
 def weave(doc, family_a, family_b, on_top=()):
     """Two families of strands crossing each other, alternating over and under."""
-    from svg import intersections
     crossings = []  # (ia, ib, s_a, s_b)
     for ia, a in enumerate(family_a):
         for ib, b in enumerate(family_b):

@@ -82,11 +82,6 @@ def place(children, x, y, scale=1.0, rotate=0.0, flip=False):
     return group(children, t)
 
 
-def mirror_x(children, axis):
-    """The children mirrored about the vertical line x = axis."""
-    return group(children, "translate(%s 0) scale(-1 1)" % num(2 * axis))
-
-
 def rotate180(children, cx, cy):
     return group(children, "rotate(180 %s %s)" % (num(cx), num(cy)))
 
@@ -148,6 +143,22 @@ def _stops(stops):
         else:
             out.append('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (num(s[0]), s[1], num(s[2])))
     return "".join(out)
+
+
+def segment_in_box(p, d, box):
+    """The part of the line through p along d that lies in box (x0, y0, x1, y1), or None."""
+    x0, y0, x1, y1 = box
+    lo, hi = -1e9, 1e9
+    for pc, dc, a, b in ((p[0], d[0], x0, x1), (p[1], d[1], y0, y1)):
+        if abs(dc) < 1e-12:
+            if not a <= pc <= b:
+                return None
+            continue
+        t0, t1 = (a - pc) / dc, (b - pc) / dc
+        lo, hi = max(lo, min(t0, t1)), min(hi, max(t0, t1))
+    if hi <= lo:
+        return None
+    return (p[0] + d[0] * lo, p[1] + d[1] * lo), (p[0] + d[0] * hi, p[1] + d[1] * hi)
 
 
 # Geometry along a polyline, used by the long suit signs (batons, swords).

@@ -2,7 +2,6 @@
 
 // Qt
 #include <QAction>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -10,6 +9,8 @@
 
 // own
 #include "cards.h"
+#include "deal.h"
+#include "movement.h"
 #include "hand_score.h"
 
 namespace velmora::testing {
@@ -26,32 +27,30 @@ void AutoUser::click(QWidget* widget, QPoint at, Qt::MouseButton button) {
 }
 
 QPoint AutoUser::handPoint(const GameState& s, double drawingHeight, int k, bool rightHalf) {
-    const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    const double left = s.centro_x + (k - 1 - n / 2.0) * w / 2;
+    const double left = handLeft(s, 1, k);
     const double x = rightHalf ? left + 0.75 * w : left + w / 4;
     return QPoint(static_cast<int>(x), static_cast<int>(drawingHeight - 10 - h / 2));
 }
 
 QPoint AutoUser::cellPoint(const GameState& s, int col, int row) {
-    const double w = s.larghezza_carta, h = s.altezza_carta;
-    return QPoint(static_cast<int>(s.tavolo_x + (w + 4) * (col - 1) + w / 2),
-                  static_cast<int>(s.tavolo_y + (h + 4) * (row - 1) + h / 2));
+    return QPoint(static_cast<int>(cellLeft(s, col) + s.larghezza_carta / 2),
+                  static_cast<int>(cellTop(s, row) + s.altezza_carta / 2));
 }
 
-std::vector<std::array<int, 2>> AutoUser::captureFor(const GameState& s) {
+std::vector<std::array<int, 2>> AutoUser::captureFor(const GameState& s, int value) {
     std::vector<std::array<int, 3>> cards;  // col, row, value
     for (int row = 1; row <= s.righe_tavolo; ++row)
         for (int col = 1; col <= kColumns; ++col)
             if (const int c = s.tavolo[col][row]) cards.push_back({col, row, valueOf(c)});
     for (const auto& c : cards)
-        if (c[2] == s.valore_giocata) return {{c[0], c[1]}};
+        if (c[2] == value) return {{c[0], c[1]}};
     const int n = static_cast<int>(cards.size());
     for (int mask = 1; mask < (1 << n); ++mask) {
         int sum = 0, count = 0;
         for (int i = 0; i < n; ++i)
             if (mask & (1 << i)) sum += cards[i][2], ++count;
-        if (count < 2 || sum != s.valore_giocata) continue;
+        if (count < 2 || sum != value) continue;
         std::vector<std::array<int, 2>> marks;
         for (int i = 0; i < n; ++i)
             if (mask & (1 << i)) marks.push_back({cards[i][0], cards[i][1]});
@@ -66,9 +65,7 @@ void AutoUser::chooseCard() {
     int chosen = 0;
     for (int k = 1; k <= s.carte_mano && !chosen; ++k) {
         if (!inHand(s.mani[k][1])) continue;
-        GameState probe = s;
-        probe.valore_giocata = valueOf(s.mani[k][1]);
-        if (!captureFor(probe).empty()) chosen = k;
+        if (!captureFor(s, valueOf(s.mani[k][1])).empty()) chosen = k;
     }
     for (int k = 1; k <= s.carte_mano && !chosen; ++k)
         if (inHand(s.mani[k][1])) chosen = k;
@@ -81,7 +78,7 @@ void AutoUser::chooseCard() {
 void AutoUser::markNext() {
     const GameState& s = app_.game().st;
     if (!marking_) {
-        marks_ = captureFor(s);
+        marks_ = captureFor(s, s.valore_giocata);
         marking_ = true;
     }
     if (marks_.empty()) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     static QPoint handPoint(const GameState& s, double drawingHeight, int k, bool rightHalf = false);
     static QPoint cellPoint(const GameState& s, int col, int row);
     // The table cards to mark for the card just played, in the order to click them.
-    static std::vector<std::array<int, 2>> captureFor(const GameState& s);
+    static std::vector<std::array<int, 2>> captureFor(const GameState& s, int value);
 
 private:
     void chooseCard();
