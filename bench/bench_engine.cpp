@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "captures.h"
+#include "cards.h"
 #include "computer_player.h"
 #include "deal.h"
 #include "hand_score.h"
@@ -66,11 +67,7 @@ void BM_CaptureSearchOneCard(benchmark::State& state) {
     s.carta_giocata = 10;
     s.valore_giocata = 10;
     for (auto _ : state) {
-        s.n_uguali = 0, s.uguali_pos.clear(), s.uguali_carta.clear();
-        carta_uguale(t.game);
-        s.n_somme = 0, s.somme.clear();
-        carte_minori(t.game);
-        combina(t.game);
+        cerca_prese_carta(t.game);
         benchmark::DoNotOptimize(s.n_somme);
     }
 }
@@ -89,12 +86,15 @@ void BM_ComputerDecision(benchmark::State& state) {
     for (int k = 1; k <= 9; ++k) s.mani[k][2] = s.ordine_mazzo[4 + k];
     s.posti_vuoti = 8;
     s.valore_tavolo = 0;
-    for (int i = 1; i <= 4; ++i) s.valore_tavolo += s.ordine_mazzo[i] % 10 == 0 ? 10 : s.ordine_mazzo[i] % 10;
+    for (int i = 1; i <= 4; ++i) s.valore_tavolo += valueOf(s.ordine_mazzo[i]);
+    s.uscite.fill(0);
     s.giocatore = 2;
     s.nomi[2] = "Carlo";
     for (auto _ : state) {
         gioco2(t.game);
-        s.mani[s.pos_mano][2] -= 100;  // take the card back for the next round
+        // Take the card back for the next round, uncounted as played.
+        s.mani[s.pos_mano][2] -= kPlayed;
+        --s.uscite[valueOf(s.mani[s.pos_mano][2])];
         for (int j = 1; j <= s.n_prese; ++j) s.carta[s.prese[j]].sel = false;
         benchmark::DoNotOptimize(s.pos_mano);
     }

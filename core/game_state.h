@@ -127,4 +127,7 @@ struct GameState {
     int mark_changes = 0;  // counts the user's marking clicks, so a wait can see a change
 };
 
+// The plays of a hand: 36 in the classic game, 40 without table cards.
+inline int playsInHand(const GameState& s) { return 36 + s.tipo_gioco * s.tipo_gioco; }
+
 }  // namespace velmora

@@ -1,5 +1,6 @@
-// Marking a card of a hand as played, the one place where that happens, so the
-// count of played cards per value stays in step with the hands.
+// Choosing the card in play from a hand, and marking a card as played: the one
+// place where that happens, so the count of played cards per value stays in step
+// with the hands.
 #pragma once
 
 #include <array>
@@ -8,6 +9,13 @@
 #include "game_state.h"
 
 namespace velmora {
+
+// The card at hand position pos of seat becomes the card in play.
+inline void selectCard(GameState& s, int seat, int pos) {
+    s.pos_mano = pos;
+    s.carta_giocata = s.mani[pos][seat];
+    s.valore_giocata = valueOf(s.carta_giocata);
+}
 
 // The card at hand position pos of seat is played: it keeps its place with 100 added.
 inline void segna_giocata(GameState& s, int seat, int pos) {

@@ -21,7 +21,6 @@ public:
         return static_cast<double>(next() >> 11) * 0x1.0p-53;
     }
     void reseedFromClock();
-    bool fixed() const { return fixed_; }
 
     // Tests: numbers that uniform() returns first, in order.
     std::deque<double> scripted;

@@ -30,24 +30,10 @@ void seatDrawnPartners(GameState& s) {
 
 }  // namespace
 
-double handLeft(const GameState& s, int seat, int k) {
-    const int n = s.carte_mano;
-    const double w = s.larghezza_carta, h = s.altezza_carta;
-    switch (seat) {
-        case 2: return 2 * s.centro_x - h - 10;
-        case 4: return 10;
-        default: return s.centro_x + (k - 1 - n / 2.0) * w / 2;
-    }
-}
-
-double handTop(const GameState& s, double drawingHeight, int seat, int k) {
-    const int n = s.carte_mano;
-    const double w = s.larghezza_carta, h = s.altezza_carta;
-    switch (seat) {
-        case 1: return drawingHeight - h - 10;
-        case 3: return 10;
-        default: return s.centro_y + (k - 2 - n / 2.0) * w / 2 * s.passo_laterali;
-    }
+void seatComputerPlayers(GameState& s) {
+    s.nomi[2] = "Matteo";
+    s.nomi[3] = "Maria";
+    s.nomi[4] = "Carlo";
 }
 
 void mescola(Game& g) {
@@ -75,9 +61,7 @@ void Scelta_Casuale(Game& g) {
     const double w = s.larghezza_carta, h = s.altezza_carta;
     g.ui.setVisible(Control::TxtHelp, false);
     g.ui.setVisible(Control::Text4, false);
-    s.nomi[2] = "Matteo";
-    s.nomi[3] = "Maria";
-    s.nomi[4] = "Carlo";
+    seatComputerPlayers(s);
     Posiziona_Players(g);
     placeDeck(g);
 

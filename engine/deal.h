@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+// The three computer players in their usual seats: Matteo right, Maria opposite, Carlo left.
+void seatComputerPlayers(GameState& s);
 // A random order of the 40 cards; an order whose first four card numbers add up to 40 is
 // thrown away and made again.
 void mescola(Game& g);
@@ -17,9 +19,5 @@ void Scelta_Casuale(Game& g);
 void mazzo(Game& g);
 // The four table cards of the classic game and the hands, in packets.
 void daicarte(Game& g);
-
-// Where hand position k of a seat is drawn.
-double handLeft(const GameState& s, int seat, int k);
-double handTop(const GameState& s, double drawingHeight, int seat, int k);
 
 }  // namespace velmora

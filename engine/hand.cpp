@@ -1,7 +1,5 @@
 #include "hand.h"
 
-#include <cmath>
-
 #include "cards.h"
 #include "computer_player.h"
 #include "human_turn.h"
@@ -63,7 +61,7 @@ void collectTable(Game& g) {
 void tallies(GameState& s) {
     bool settebello = false;
     for (int i = 1; i <= s.n_carte_prese; ++i) {
-        s.n_denari += s.carte_prese[i] < 11;
+        s.n_denari += isCoin(s.carte_prese[i]);
         settebello |= s.carte_prese[i] == kSettebello;
     }
     s.settebello = settebello;
@@ -84,7 +82,7 @@ void tallies(GameState& s) {
 
 void Gioco(Game& g) {
     GameState& s = g.st;
-    const int plays = 36 + s.tipo_gioco * s.tipo_gioco;
+    const int plays = playsInHand(s);
     s.n_denari = 0;
     s.n_carte_prese = 0;
     s.scope[0] = s.scope[2] = 0;
@@ -96,32 +94,20 @@ void Gioco(Game& g) {
     ritardo(g, 4);
 
     // The turns, from the seat after the dealer round the table.
-    bool userTurn = s.giocatore == 1;
     for (;;) {
-        if (userTurn) {
-            s.giocatore = 1;
-            s.carta_giocata = s.valore_giocata = s.n_prese = s.somma = 0;
-            Posiziona_Players(g);
-            choosePlay(g);
-            g.rng.reseedFromClock();
-            ritardo(g, 2);
-            ++s.giocate;
-            s.blocco = 100;
-            carryOut(g);
-            if (s.giocate == plays) break;
-            s.giocatore = 2;
-            ritardo(g, 2);
-        }
+        const bool user = s.giocatore == 1;
         s.carta_giocata = s.valore_giocata = s.n_prese = 0;
+        if (user) s.somma = 0;
         Posiziona_Players(g);
         choosePlay(g);
+        if (user) g.rng.reseedFromClock();
         ritardo(g, 2);
         ++s.giocate;
+        if (user) s.blocco = 100;
         carryOut(g);
         if (s.giocate == plays) break;
-        ++s.giocatore;
-        userTurn = s.giocatore == 5;
-        if (!userTurn) ritardo(g, 2);
+        s.giocatore = nextSeat(s.giocatore);
+        if (s.giocatore != 1) ritardo(g, 2);
     }
 
     // The end of the hand.

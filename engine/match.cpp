@@ -112,9 +112,7 @@ void Gioco_Imposta(Game& g) {
     g.ui.setMenuEnabled(Menu::TipoGioco2, false);
 
     if (s.scelta_partner >= 2 && s.scelta_partner <= 4) {
-        s.nomi[2] = "Matteo";
-        s.nomi[3] = "Maria";
-        s.nomi[4] = "Carlo";
+        seatComputerPlayers(s);
         std::swap(s.nomi[3], s.nomi[s.scelta_partner]);
         formCouples(s);
     }

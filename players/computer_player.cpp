@@ -12,14 +12,8 @@
 namespace velmora {
 namespace {
 
-void setCard(GameState& s, int pos) {
-    s.pos_mano = pos;
-    s.carta_giocata = s.mani[pos][s.giocatore];
-    s.valore_giocata = valueOf(s.carta_giocata);
-}
-
 void lay(GameState& s, int pos) {
-    setCard(s, pos);
+    selectCard(s, s.giocatore, pos);
     s.n_prese = 0;
 }
 
@@ -44,7 +38,7 @@ void randomCard(Game& g) {
         p = static_cast<int>(s.carte_mano * g.rng.uniform() + 1);
         g.ui.processEvents();
     } while (!inHand(s.mani[p][s.giocatore]));
-    setCard(s, p);
+    selectCard(s, s.giocatore, p);
     g.play.randomCard = true;
     if (s.n_uguali == 0 && s.n_somme == 0) {
         s.n_prese = 0;
@@ -111,8 +105,7 @@ void decisione_prima(GameState& s) {
 
 void scelta_uguale(Game& g, int k) {
     GameState& s = g.st;
-    s.carta_giocata = s.mani[s.pos_mano][s.giocatore];
-    s.valore_giocata = valueOf(s.carta_giocata);
+    selectCard(s, s.giocatore, s.pos_mano);
     s.n_prese = 0;
     markTaken(g, s.uguali_carta[k - 1]);
 }
@@ -120,7 +113,7 @@ void scelta_uguale(Game& g, int k) {
 void scelta_somme(Game& g, int k) {
     GameState& s = g.st;
     const SumCapture& capture = s.somme[k - 1];
-    setCard(s, capture.pos);
+    selectCard(s, s.giocatore, capture.pos);
     s.n_prese = 0;
     for (int j = 0; j < capture.n; ++j) markTaken(g, capture.cards[j]);
 }

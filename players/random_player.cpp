@@ -2,6 +2,7 @@
 
 #include "captures.h"
 #include "cards.h"
+#include "played_cards.h"
 #include "computer_player.h"
 
 namespace velmora {
@@ -16,9 +17,7 @@ void gioco_casuale(Game& g) {
     int unplayed[11], n = 0;
     for (int p = 1; p <= s.carte_mano; ++p)
         if (inHand(s.mani[p][s.giocatore])) unplayed[n++] = p;
-    s.pos_mano = unplayed[uniformIndex(g.rng, n)];
-    s.carta_giocata = s.mani[s.pos_mano][s.giocatore];
-    s.valore_giocata = valueOf(s.carta_giocata);
+    selectCard(s, s.giocatore, unplayed[uniformIndex(g.rng, n)]);
 
     cerca_prese_carta(g);
 

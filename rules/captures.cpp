@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "cards.h"
+#include "played_cards.h"
 #include "nibble_counts.h"
 #include "table_order.h"
 
@@ -67,6 +68,37 @@ void listEqualPairs(GameState& s, const TableCards& table, int pos, int v) {
     }
 }
 
+void equalPairsIn(Game& g, const TableCards& table) {
+    GameState& s = g.st;
+    const int v = s.valore_giocata;
+    s.esiste_uguale = false;
+    if (table.countOfValue[v] == 0) return;
+    if (!listsOnly(g)) {
+        s.esiste_uguale = true;
+        return;
+    }
+    listEqualPairs(s, table, s.pos_mano, v);
+}
+
+void lowerCardsIn(GameState& s, const TableCards& table) {
+    s.n_prese = 0;
+    s.somma = 0;
+    // A card with an equal pair in the lists takes no sum.
+    for (int k = 0; k < s.n_uguali; ++k)
+        if (s.uguali_pos[k] == s.pos_mano) return;
+    int n = 0, sum = 0;
+    const int played = s.valore_giocata;
+    for (int i = 0; i < table.n; ++i) {
+        const int v = table.value[i];
+        const bool lower = (v != 10) & (v < played);
+        s.prese[n + 1] = table.card[i];  // kept only when lower
+        n += lower;
+        sum += v & -static_cast<int>(lower);
+    }
+    s.n_prese = n;
+    s.somma = sum;
+}
+
 // The sums of one turn, found once for all the cards of the hand. Only cards whose
 // value has no equal pair, at most eight lower cards and some sum of two or more table
 // cards need their sums listed. The table's cards lower than the highest such value are
@@ -127,39 +159,9 @@ void forEachBit(unsigned bits, Visit&& visit) {
 
 }  // namespace
 
-void carta_uguale(Game& g) {
-    GameState& s = g.st;
-    const TableCards table = tableCards(s);
-    const int v = s.valore_giocata;
-    s.esiste_uguale = false;
-    if (table.countOfValue[v] == 0) return;
-    if (!listsOnly(g)) {
-        s.esiste_uguale = true;
-        return;
-    }
-    listEqualPairs(s, table, s.pos_mano, v);
-}
+void carta_uguale(Game& g) { equalPairsIn(g, tableCards(g.st)); }
 
-void carte_minori(Game& g) {
-    GameState& s = g.st;
-    s.n_prese = 0;
-    s.somma = 0;
-    // A card with an equal pair in the lists takes no sum.
-    for (int k = 0; k < s.n_uguali; ++k)
-        if (s.uguali_pos[k] == s.pos_mano) return;
-    const TableCards table = tableCards(s);
-    int n = 0, sum = 0;
-    const int played = s.valore_giocata;
-    for (int i = 0; i < table.n; ++i) {
-        const int v = table.value[i];
-        const bool lower = (v != 10) & (v < played);
-        s.prese[n + 1] = table.card[i];  // kept only when lower
-        n += lower;
-        sum += v & -static_cast<int>(lower);
-    }
-    s.n_prese = n;
-    s.somma = sum;
-}
+void carte_minori(Game& g) { lowerCardsIn(g.st, tableCards(g.st)); }
 
 void combina(Game& g) {
     GameState& s = g.st;
@@ -193,13 +195,14 @@ void combina(Game& g) {
 
 void cerca_prese_carta(Game& g) {
     GameState& s = g.st;
+    const TableCards table = tableCards(s);
     s.n_uguali = 0;
     s.uguali_pos.clear();
     s.uguali_carta.clear();
-    carta_uguale(g);
+    equalPairsIn(g, table);
     s.n_somme = 0;
     s.somme.clear();
-    carte_minori(g);
+    lowerCardsIn(s, table);
     combina(g);
 }
 
@@ -233,11 +236,7 @@ void cerca_prese_giocatore(Game& g) {
     s.uguali_carta.clear();
     s.n_somme = 0;
     s.somme.clear();
-    if (paired != 0) {
-        s.esiste_uguale = !listsOnly(g);
-        if (!s.esiste_uguale)
-            forEachBit(paired, [&](int p) { listEqualPairs(s, table, p, valueOf(s.mani[p][seat])); });
-    }
+    forEachBit(paired, [&](int p) { listEqualPairs(s, table, p, valueOf(s.mani[p][seat])); });
     if (needed != 0) {
         SubsetSums found;
         enumerateSums(found, table, needed, std::bit_width(needed) - 1);
@@ -246,11 +245,7 @@ void cerca_prese_giocatore(Game& g) {
         forEachBit(takers, [&](int p) { listSums(s, found, p, valueOf(s.mani[p][seat])); });
     }
     // The search leaves the last unplayed card as the current one.
-    if (unplayed != 0) {
-        s.pos_mano = std::bit_width(unplayed) - 1;
-        s.carta_giocata = s.mani[s.pos_mano][seat];
-        s.valore_giocata = valueOf(s.carta_giocata);
-    }
+    if (unplayed != 0) selectCard(s, seat, std::bit_width(unplayed) - 1);
 }
 
 }  // namespace velmora

@@ -42,7 +42,7 @@ void chooseHandCard(Game& g, double x, double y) {
     GameState& s = g.st;
     const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    const double x0 = s.centro_x - (n / 2.0) * (w / 2), y0 = g.ui.drawingHeight() - h - 10;
+    const double x0 = handLeft(s, 1, 1), y0 = handTop(s, g.ui.drawingHeight(), 1, 1);
     if (!(x0 < x && x < x0 + (n + 1) * w / 2 && y0 < y && y < y0 + h)) return;
     int k = static_cast<int>(std::floor((x - x0) / (w / 2))) + 1;
     // The visible right half of a card lies over the next slot when that one is empty.
@@ -50,9 +50,7 @@ void chooseHandCard(Game& g, double x, double y) {
     // Something else painted over an empty slot must never play a card twice.
     if (k < 1 || !inHand(s.mani[k][1])) return;
 
-    s.pos_mano = k;
-    s.carta_giocata = s.mani[k][1];
-    s.valore_giocata = valueOf(s.carta_giocata);
+    selectCard(s, 1, k);
     g.ui.playCardSound();
     s.blocco = 100;
     paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));

@@ -19,6 +19,26 @@ double cellTop(const GameState& s, int row) { return s.tavolo_y + (s.altezza_car
 double playSpotLeft(const GameState& s) { return s.tavolo_x + 4.5 * s.larghezza_carta; }
 double playSpotTop(const GameState& s) { return s.tavolo_y + s.altezza_carta + 4; }
 
+double handLeft(const GameState& s, int seat, int k) {
+    const int n = s.carte_mano;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    switch (seat) {
+        case 2: return 2 * s.centro_x - h - 10;
+        case 4: return 10;
+        default: return s.centro_x + (k - 1 - n / 2.0) * w / 2;
+    }
+}
+
+double handTop(const GameState& s, double drawingHeight, int seat, int k) {
+    const int n = s.carte_mano;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    switch (seat) {
+        case 1: return drawingHeight - h - 10;
+        case 3: return 10;
+        default: return s.centro_y + (k - 2 - n / 2.0) * w / 2 * s.passo_laterali;
+    }
+}
+
 namespace {
 
 void erase(Game& g, double x1, double y1, double x2, double y2) { g.ui.fillBox(x1, y1, x2, y2, kTableGreen); }
@@ -126,15 +146,15 @@ void muovicarte(Game& g) {
     g.play.col = g.play.row = 0;
     g.play.sweep = false;
 
-    if (s.n_prese > 0)
+    if (s.n_prese > 0) {
         moveCapture(g);
-    else
+        removeTaken(s);
+    } else {
         layCard(g);
-
-    if (s.n_prese > 0) removeTaken(s);
+    }
 
     const int seat = s.giocatore;
-    if (s.posti_vuoti == kCells && s.giocate != 36 + s.tipo_gioco * s.tipo_gioco) {
+    if (s.posti_vuoti == kCells && s.giocate != playsInHand(s)) {
         const int i = coupleIndex(seat);
         ++s.scope[i];
         g.play.sweep = true;
@@ -153,11 +173,10 @@ void ridisegno_carte(Game& g) {
     GameState& s = g.st;
     const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    const double x0 = s.centro_x - (n / 2.0) * (w / 2), y0 = g.ui.drawingHeight() - h - 10;
+    const double x0 = handLeft(s, 1, 1), y0 = handTop(s, g.ui.drawingHeight(), 1, 1);
     erase(g, x0, y0, x0 + (n + 1) * w / 2, y0 + h + 2);
     for (int k = 1; k <= n; ++k)
-        if (inHand(s.mani[k][1]))
-            g.ui.pasteCard(s.mani[k][1], s.centro_x + (k - 1 - n / 2.0) * w / 2, y0, w, h);
+        if (inHand(s.mani[k][1])) g.ui.pasteCard(s.mani[k][1], handLeft(s, 1, k), y0, w, h);
 }
 
 void cancella_dorsov(Game& g) {
@@ -165,11 +184,10 @@ void cancella_dorsov(Game& g) {
     GameState& s = g.st;
     const int n = s.carte_mano, seat = s.giocatore;
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    const double x0 = s.centro_x - (n / 2.0) * w * 0.5;
+    const double x0 = handLeft(s, 3, 1);
     erase(g, x0 - 1, 9, x0 + n * w + 1, h + 11);
     for (int k = 1; k <= n; ++k)
-        if (inHand(s.mani[k][seat]))
-            g.ui.pasteBack(Back::Vertical, s.centro_x + (k - 1 - n / 2.0) * w / 2, 10, w, h);
+        if (inHand(s.mani[k][seat])) g.ui.pasteBack(Back::Vertical, handLeft(s, 3, k), 10, w, h);
 }
 
 void cancella_dorsoo(Game& g) {
@@ -177,12 +195,11 @@ void cancella_dorsoo(Game& g) {
     GameState& s = g.st;
     const int n = s.carte_mano, seat = s.giocatore;
     const double w = s.larghezza_carta, h = s.altezza_carta, p = s.passo_laterali;
-    const double x = seat == 4 ? 10 : 2 * s.centro_x - h - 10;
-    const double y0 = s.centro_y + (-n / 2.0 - 1) * w * p * 0.5;
+    const double x = handLeft(s, seat, 1), height = g.ui.drawingHeight();
+    const double y0 = handTop(s, height, seat, 1);
     erase(g, x - 1, y0 - 1, x + h + 4, y0 + (n - 1) * (w / 2) * p + w + 1);
     for (int k = 1; k <= n; ++k)
-        if (inHand(s.mani[k][seat]))
-            g.ui.pasteBack(Back::Horizontal, x, s.centro_y + (k - 2 - n / 2.0) * (w / 2) * p, h, w);
+        if (inHand(s.mani[k][seat])) g.ui.pasteBack(Back::Horizontal, x, handTop(s, height, seat, k), h, w);
 }
 
 void ord_crescente_carte(GameState& s, int seat) {

@@ -10,6 +10,9 @@ namespace velmora {
 // Carries out the play of seat giocatore (or, with fine_mano, the collection of the
 // cards left on the table by the last capturer).
 void muovicarte(Game& g);
+// Where hand position k of a seat is drawn.
+double handLeft(const GameState& s, int seat, int k);
+double handTop(const GameState& s, double drawingHeight, int seat, int k);
 // Redraws the user's face-up hand; played positions stay empty.
 void ridisegno_carte(Game& g);
 // Redraws the top player's hand of vertical backs.

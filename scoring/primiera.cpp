@@ -38,7 +38,7 @@ int totalePrimiera(const GameState& s, int couple) {
     int total = 0;
     for (int suit = 1; suit <= 4; ++suit) {
         const int rank = s.primiera_semi[suit][couple];
-        if (rank <= 10) total += punti_primiera(kOrdinePrimiera[rank - 1] - '0');
+        if (rank >= 1 && rank <= 10) total += kPointsOfRank[rank];
     }
     return total;
 }

@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 
-#include "deal.h"
 #include "movement.h"
 #include "qt_fixture.h"
 

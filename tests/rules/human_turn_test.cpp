@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "deal.h"
+#include "movement.h"
 #include "human_turn.h"
 #include "test_table.h"
 

@@ -9,7 +9,6 @@
 
 // own
 #include "cards.h"
-#include "deal.h"
 #include "movement.h"
 #include "hand_score.h"
 
