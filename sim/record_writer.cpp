@@ -1,6 +1,7 @@
 #include "record_writer.h"
 
 #include <charconv>
+#include <span>
 
 #include "primiera.h"
 #include "table_order.h"
@@ -120,14 +121,16 @@ void RecordWriter::handDealt(const GameState& s) {
     appendInt(hand_, match_);
     hand_ += ",\"hand\":";
     appendInt(hand_, handInMatch_);
-    hand_ += ",\"cut\":[" + cuts_ + "]";
+    hand_ += ",\"cut\":[";
+    hand_ += cuts_;
+    hand_ += ']';
     cuts_.clear();
     hand_ += ",\"dealer\":";
     appendInt(hand_, s.mazziere);
     hand_ += ",\"first\":";
     appendInt(hand_, s.giocatore);
     hand_ += ",\"deck\":";
-    appendInts(hand_, std::vector<int>(s.ordine_mazzo.begin() + 1, s.ordine_mazzo.end()));
+    appendInts(hand_, std::span(s.ordine_mazzo).subspan(1));
     hand_ += ",\"table\":[";
     bool first = true;
     forEachCell(s, [&](int col, int row) {
@@ -146,9 +149,9 @@ void RecordWriter::handDealt(const GameState& s) {
     hand_ += "],\"hands\":[";
     for (int seat = 1; seat <= 4; ++seat) {
         if (seat > 1) hand_ += ',';
-        std::vector<int> cards;
-        for (int p = 1; p <= s.carte_mano; ++p) cards.push_back(s.mani[p][seat]);
-        appendInts(hand_, cards);
+        int cards[11];
+        for (int p = 1; p <= s.carte_mano; ++p) cards[p - 1] = s.mani[p][seat];
+        appendInts(hand_, std::span(cards, s.carte_mano));
     }
     hand_ += ']';
 }
@@ -187,7 +190,9 @@ void RecordWriter::tableCollected(const GameState&, const std::vector<int>& card
 
 void RecordWriter::handScored(const GameState& s, const HandPoints& points) {
     line_ = hand_;
-    line_ += ",\"plays\":[" + plays_ + "]";
+    line_ += ",\"plays\":[";
+    line_ += plays_;
+    line_ += ']';
     line_ += ",\"last_capture\":";
     if (lastCapture_)
         appendInt(line_, lastCapture_);
@@ -195,9 +200,10 @@ void RecordWriter::handScored(const GameState& s, const HandPoints& points) {
         line_ += "null";
     line_ += ",\"collected\":" + (collected_.empty() ? std::string("[]") : collected_);
     line_ += ",\"captured\":[";
-    appendInts(line_, std::vector<int>(s.carte_prese.begin() + 1, s.carte_prese.begin() + 1 + s.n_carte_prese));
+    const auto taken = std::span(s.carte_prese).subspan(1);  // couple 1's cards, then couple 2's
+    appendInts(line_, taken.first(s.n_carte_prese));
     line_ += ',';
-    appendInts(line_, std::vector<int>(s.carte_prese.begin() + 1 + s.n_carte_prese, s.carte_prese.end()));
+    appendInts(line_, taken.subspan(s.n_carte_prese));
     line_ += "],\"denari\":";
     appendPair(line_, s.n_denari, 10 - s.n_denari);
     line_ += ",\"settebello\":";
