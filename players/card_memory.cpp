@@ -1,5 +1,6 @@
 #include "card_memory.h"
 
+#include "captures.h"
 #include "cards.h"
 #include "nibble_counts.h"
 
@@ -24,17 +25,9 @@ int Carte_Uscite(const GameState& s, int crt) { return crt > 10 || crt < 1 ? 0 :
 
 int conosciute(Game& g, int v) { return Carte_In_dorsov(g, v) + Carte_Uscite(g.st, v); }
 
-bool fra_le_uguali(const GameState& s) {
-    for (int k = 0; k < s.n_uguali; ++k)
-        if (s.uguali_pos[k] == s.pos_mano) return true;
-    return false;
-}
+bool fra_le_uguali(const GameState& s) { return firstEqualPair(s, s.pos_mano) != 0; }
 
-bool fra_le_somme(const GameState& s) {
-    for (int k = 0; k < s.n_somme; ++k)
-        if (s.somme[k].pos == s.pos_mano) return true;
-    return false;
-}
+bool fra_le_somme(const GameState& s) { return firstSumCapture(s, s.pos_mano) != 0; }
 
 int rischio_scopa_uguale(Game& g) {
     GameState& s = g.st;

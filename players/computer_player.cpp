@@ -44,10 +44,8 @@ void randomCard(Game& g) {
         s.n_prese = 0;
         return;
     }
-    for (int k = 0; k < s.n_uguali; ++k)
-        if (s.uguali_pos[k] == p) return scelta_uguale(g, k + 1);
-    for (int k = 0; k < s.n_somme; ++k)
-        if (s.somme[k].pos == p) return scelta_somme(g, k + 1);
+    if (const int k = firstEqualPair(s, p)) return scelta_uguale(g, k);
+    if (const int k = firstSumCapture(s, p)) return scelta_somme(g, k);
     ritardo(g, 1);
     s.n_prese = 0;
 }
@@ -73,9 +71,7 @@ int safeCardToLay(const GameState& s) {
     for (int p = 1; p <= s.carte_mano; ++p) {
         const int card = s.mani[p][s.giocatore];
         if (!inHand(card)) continue;
-        bool listed = false;
-        for (int k = 0; k < s.n_uguali && !listed; ++k) listed = s.uguali_pos[k] == p;
-        if (!listed && s.valore_tavolo + valueOf(card) > 10) return p;
+        if (firstEqualPair(s, p) == 0 && s.valore_tavolo + valueOf(card) > 10) return p;
     }
     return 0;
 }

@@ -83,9 +83,7 @@ void equalPairsIn(Game& g, const TableCards& table) {
 void lowerCardsIn(GameState& s, const TableCards& table) {
     s.n_prese = 0;
     s.somma = 0;
-    // A card with an equal pair in the lists takes no sum.
-    for (int k = 0; k < s.n_uguali; ++k)
-        if (s.uguali_pos[k] == s.pos_mano) return;
+    if (firstEqualPair(s, s.pos_mano) != 0) return;  // a card with an equal pair takes no sum
     int n = 0, sum = 0;
     const int played = s.valore_giocata;
     for (int i = 0; i < table.n; ++i) {
@@ -158,6 +156,18 @@ void forEachBit(unsigned bits, Visit&& visit) {
 }
 
 }  // namespace
+
+int firstEqualPair(const GameState& s, int pos) {
+    for (int k = 0; k < s.n_uguali; ++k)
+        if (s.uguali_pos[k] == pos) return k + 1;
+    return 0;
+}
+
+int firstSumCapture(const GameState& s, int pos) {
+    for (int k = 0; k < s.n_somme; ++k)
+        if (s.somme[k].pos == pos) return k + 1;
+    return 0;
+}
 
 void carta_uguale(Game& g) { equalPairsIn(g, tableCards(g.st)); }
 

@@ -26,6 +26,11 @@ void combina(Game& g);
 
 // The captures of carta_giocata alone (at pos_mano): the lists cleared, then the three steps.
 void cerca_prese_carta(Game& g);
+// The first equal pair (or sum capture) listed for hand position pos: its number from 1,
+// or 0 when none is listed.
+int firstEqualPair(const GameState& s, int pos);
+int firstSumCapture(const GameState& s, int pos);
+
 // Both passes of a computer player's search over the unplayed cards of seat giocatore.
 void cerca_prese_giocatore(Game& g);
 
