@@ -115,7 +115,6 @@ struct GameState {
     double passo_laterali = 1;
     double pos_x = 0, pos_y = 0, dest_y = 0;
     std::array<CardImage, 41> carta{};  // recorded positions and marks by card
-    double dorsov_left = 0, dorsov_top = 0;
     Rgb colore_sfondo{};  // a click on a point of this colour is ignored
 
     // --- Waiting flags.

@@ -12,10 +12,8 @@ constexpr int kFont = 11;
 
 void placeDeck(Game& g) {
     GameState& s = g.st;
-    s.dorsov_left = s.centro_x - s.larghezza_carta / 2;
-    s.dorsov_top = s.centro_y - s.altezza_carta / 2;
-    s.pos_x = s.dorsov_left;
-    s.pos_y = s.dorsov_top;
+    s.pos_x = s.centro_x - s.larghezza_carta / 2;
+    s.pos_y = s.centro_y - s.altezza_carta / 2;
     g.ui.pasteBack(Back::Vertical, s.pos_x, s.pos_y, s.larghezza_carta, s.altezza_carta);
 }
 
