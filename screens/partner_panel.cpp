@@ -13,6 +13,8 @@
 
 // own
 #include "card_pictures.h"
+#include "qt_color.h"
+#include "ui_scale.h"
 
 namespace velmora::screens {
 namespace {
@@ -38,9 +40,8 @@ void setTextColour(QWidget* w, QColor c) {
     w->setPalette(p);
 }
 
-}  // namespace
-
-const char* PartnerPanel::description(int label) {
+// The description shown for partner label 1..3.
+const char* description(int label) {
     switch (label) {
         case 1:
             return "Matteo has moderate mnemonic capacity. Normally he relies himself on safe from risk pieces of play "
@@ -56,6 +57,8 @@ const char* PartnerPanel::description(int label) {
         default: return "";
     }
 }
+
+}  // namespace
 
 PartnerPanel::PartnerPanel(qt::QtPlatform& platform, Game& game) : ui_(platform), g_(game) {
     build();
@@ -142,7 +145,7 @@ void PartnerPanel::build() {
 }
 
 void PartnerPanel::layout() {
-    const auto tw = [this](double twips) { return static_cast<int>(std::lround(ui_.window().twips(twips))); };
+    const auto tw = [this](double twips) { return qt::px(ui_.window().twips(twips)); };
     QFont f = ui_.window().area().font();
     for (QWidget* w : std::initializer_list<QWidget*>{Partner, FrameAdv, TxtAdv, PlAdv, Adv, CMDStat[1], CMDStat[2],
                                                      CMDStat[3]})
@@ -157,11 +160,11 @@ void PartnerPanel::layout() {
 
     // The placing, from the centre of the drawing area.
     const QSize avviso(tw(6852), tw(3876));
-    Avviso->setGeometry(static_cast<int>(std::lround(cx_ - avviso.width() / 2.0)),
-                        static_cast<int>(std::lround(cy_ - avviso.height() / 2.0)), avviso.width(), avviso.height());
+    Avviso->setGeometry(qt::px(cx_ - avviso.width() / 2.0), qt::px(cy_ - avviso.height() / 2.0), avviso.width(),
+                        avviso.height());
     // The offsets are pixels of the backdrop picture as drawn at its own size.
     const double k = avviso.width() / 571.0;
-    const auto off = [k](double v) { return static_cast<int>(std::lround(v * k)); };
+    const auto off = [k](double v) { return qt::px(v * k); };
     Partner->setGeometry(Avviso->x() + off(15), Avviso->y() + off(50), tw(2868), tw(2640));
     FrameAdv->setGeometry(Partner->x() + Partner->width() + off(5), Partner->y(), tw(430), tw(2640));
     TxtAdv->setGeometry(FrameAdv->x() + FrameAdv->width() + off(5), Partner->y(), tw(3000), tw(2640));
@@ -187,15 +190,14 @@ void PartnerPanel::layout() {
     Option1[1]->setGeometry(tw(120), tw(1500), tw(3492), tw(300));
     OKPartner->setGeometry(tw(120), tw(2040), tw(2670), tw(240));
 
-    if (shown_ && Avviso->pixmap().size() != Avviso->size())
-        Avviso->setPixmap(
-            QPixmap::fromImage(qt::pictures().picture(QStringLiteral("pictures/partner-backdrop"), Avviso->size())));
+    qt::fitPicture(Avviso, QStringLiteral("pictures/partner-backdrop"));
 }
 
 void PartnerPanel::place(double cx, double cy) {
     cx_ = cx;
     cy_ = cy;
-    layout();
+    // A hidden panel is laid out when it is shown.
+    if (shown_) layout();
     // Then the information box is emptied and both boxes turn blue again.
     TxtAdv->clear();
     setBackground(TxtAdv, kInfoBlue, true);
@@ -227,9 +229,7 @@ void PartnerPanel::Leggi_Abbinamenti() {
     for (int i = 1; i <= 3; ++i) abbinamenti_[i] = g_.st.nomi[1] + partners[i];
 }
 
-void PartnerPanel::resetLabelColours() {
-    for (int i = 1; i <= 3; ++i) setTextColour(Labels[i], Partner->palette().color(QPalette::ButtonText));
-}
+void PartnerPanel::resetLabelColours() { hover(0); }
 
 void PartnerPanel::okClicked() {
     OKPartner->setToolTip(QString());
@@ -269,7 +269,8 @@ void PartnerPanel::labelClicked(int label) {
 
 void PartnerPanel::hover(int label) {
     for (int i = 1; i <= 3; ++i)
-        setTextColour(Labels[i], i == label ? QColor(128, 0, 0) : Partner->palette().color(QPalette::ButtonText));
+        setTextColour(Labels[i],
+                      i == label ? qt::toQColor(kDarkRed) : Partner->palette().color(QPalette::ButtonText));
 }
 
 void PartnerPanel::showHint(QLabel* hint, const QString& text) {

@@ -64,8 +64,6 @@ public:
     std::array<QPushButton*, 4> CMDStat{};    // 1..3
     QLabel *PlAdv = nullptr, *Adv = nullptr;
 
-    static const char* description(int label);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,23 +11,23 @@
 
 // own
 #include "card_pictures.h"
-#include "color.h"
+#include "qt_color.h"
 #include "qt_platform.h"
 #include "ui_scale.h"
 
 namespace velmora::screens {
 namespace {
 
-const QColor kScoreGreen(0, 192, 0), kBandGreen(0, 112, 0), kDarkRed(128, 0, 0), kRed(255, 0, 0);
+const QColor kScoreGreen(0, 192, 0), kPaleGreen(192, 255, 192), kNameGreen(0, 255, 0);
 // Design sizes, in pixels of the 1024 x 779 area.
-constexpr double kImgW = 372 / 15.0, kImgH = 600 / 15.0;  // imgset
-constexpr double kNameW = 315, kNameH = 240 / 15.0;      // LBLdat(1), (2)
-constexpr double kCellW = 63, kCellH = 22;               // created labels, lblTot height
+constexpr double kImgW = 372 / qt::kTwipsPerPixel, kImgH = 600 / qt::kTwipsPerPixel;  // imgset
+constexpr double kNameW = 315, kNameH = 240 / qt::kTwipsPerPixel;                     // LBLdat(1), (2)
+constexpr double kCellW = 63, kCellH = 22;                                            // created labels, lblTot height
 // The labels' 6-point font cannot be smaller than the smallest size of the
 // original bitmap font, 8 points.
 constexpr double kRowPoints = 8;
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+using qt::px;
 
 void setColours(QLabel* label, QColor text, QColor back) {
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
@@ -37,9 +37,7 @@ void setColours(QLabel* label, QColor text, QColor back) {
 }  // namespace
 
 ScoreScreen::ScoreScreen() {
-    setWindowTitle(QStringLiteral("Tarnolux - Velmora"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    qt::decorateProgramWindow(this);
     area_ = new qt::DrawingArea(kScoreGreen, this);
     setCentralWidget(area_);
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
@@ -80,11 +78,11 @@ int ScoreScreen::bottomOf(int index) const {
     return l ? l->y() + l->height() : 0;
 }
 
-void ScoreScreen::styleRowLabel(QLabel* label, double fontPixels) {
+void ScoreScreen::styleRowLabel(QLabel* label, double fontPixels, QColor back) {
     QFont f = label->font();
     f.setPixelSize(std::max(8, px(fontPixels)));
     label->setFont(f);
-    setColours(label, kDarkRed, QColor(192, 255, 192));
+    setColours(label, qt::toQColor(kDarkRed), back);
 }
 
 QLabel* ScoreScreen::newLabel(int index, double x, double y, double w, double h) {
@@ -92,7 +90,7 @@ QLabel* ScoreScreen::newLabel(int index, double x, double y, double w, double h)
     auto* label = new QLabel(area_);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(px(x), px(y), px(w), px(h));
-    styleRowLabel(label, d(kRowPoints * 96 / 72));
+    styleRowLabel(label, d(kRowPoints * 96 / 72), kPaleGreen);
     labels_[index] = label;
     label->show();
     return label;
@@ -100,12 +98,11 @@ QLabel* ScoreScreen::newLabel(int index, double x, double y, double w, double h)
 
 void ScoreScreen::load() {
     qt::showMaximisedOnScreen(this);
-    qt::waitForExposure(this);
     scale_ = qt::controlScaleFor(area_->size());
     const double W = area_->width();
 
     area_->clear();
-    area_->fillBox(0, 0, W, d(kImgH), kBandGreen);
+    area_->fillBox(0, 0, W, d(kImgH), qt::toQColor(kTableGreen));
     area_->print(W / 2 - d(80), d(10), QStringLiteral("S C O R E S"), Qt::white, 18 * scale_);
 
     // The couples' names; couple 2's box ends 10 pixels inside the right edge.
@@ -114,10 +111,7 @@ void ScoreScreen::load() {
         name->setAlignment(Qt::AlignCenter);
         const double x = c == 1 ? 0 : W - d(kNameW) - d(10);
         name->setGeometry(px(x), px(d(kImgH)), px(d(kNameW)), px(d(kNameH)));
-        QFont f = name->font();
-        f.setPixelSize(std::max(8, px(d(kRowPoints * 96 / 72))));
-        name->setFont(f);
-        setColours(name, kDarkRed, QColor(0, 255, 0));
+        styleRowLabel(name, d(kRowPoints * 96 / 72), kNameGreen);
         labels_[c] = name;
         name->hide();
     }
@@ -137,7 +131,7 @@ void ScoreScreen::load() {
     tot.setBold(true);
     for (QLabel* l : lblTot_) {
         l->setFont(tot);
-        setColours(l, Qt::white, QColor(192, 255, 192));
+        setColours(l, Qt::white, kPaleGreen);
         l->hide();
     }
     loaded_ = true;
@@ -148,7 +142,6 @@ void ScoreScreen::show() {
         load();
     } else if (!isVisible()) {
         qt::showMaximisedOnScreen(this);
-        qt::waitForExposure(this);
     }
     raise();
     activateWindow();
@@ -193,7 +186,7 @@ void ScoreScreen::setTotals(int couple1, int couple2, int leader) {
     for (int i = 0; i < 2; ++i) {
         QLabel* l = lblTot_[i];
         l->setGeometry(LBLdat(i + 1)->x(), top, px(d(kNameW)), px(d(kCellH)));
-        setColours(l, leader == i + 1 ? kRed : kDarkRed, QColor(192, 255, 192));
+        setColours(l, qt::toQColor(leader == i + 1 ? kMarkRed : kDarkRed), kPaleGreen);
         l->setText(QStringLiteral(" %1").arg(i == 0 ? couple1 : couple2));
         l->show();
     }
@@ -219,7 +212,7 @@ void ScoreScreen::showCapturedCards(const std::array<int, 40>& cards, int n1, do
     if (!loaded_) load();
     const double W = std::round(area_->width()), H = area_->height();
     const double y1 = std::round(H - 4 * cardHeight / 3 - 5), y2 = std::round(H - 2 * cardHeight / 3 - 5);
-    area_->fillBox(0, y1 - 10, W, y2 + cardHeight, kBandGreen);
+    area_->fillBox(0, y1 - 10, W, y2 + cardHeight, qt::toQColor(kTableGreen));
     const QSize small(px(cardWidth * 2 / 3), px(cardHeight * 2 / 3));
     for (int i = 0; i < 40; ++i) {
         const bool first = i < n1;

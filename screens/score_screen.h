@@ -60,7 +60,7 @@ protected:
 private:
     void load();
     QLabel* newLabel(int index, double x, double y, double w, double h);
-    static void styleRowLabel(QLabel* label, double fontPixels);
+    static void styleRowLabel(QLabel* label, double fontPixels, QColor back);
     int bottomOf(int index) const;
 
     qt::DrawingArea* area_ = nullptr;

@@ -2,12 +2,10 @@
 
 // Qt
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTextEdit>
 
 // own
 #include "info_texts.h"
@@ -74,8 +72,7 @@ bool VelmoraApp::startUp() {
     panel_->Leggi_Abbinamenti();
     Set_Read();
     // The music as chosen; it plays once the media are in.
-    platform_.window().musicEntry(0)->setChecked(game_.st.musica == 0);
-    platform_.window().musicSequential()->setChecked(game_.st.musica == 101);
+    markMusic();
     // The engine: patterns, settings applied, default name.
     avvio_motore(game_);
     return true;
@@ -118,6 +115,14 @@ void VelmoraApp::fillMusicCaptions() {
     platform_.window().setMusicCaptions(titles);
 }
 
+void VelmoraApp::markMusic() {
+    qt::TableWindow& w = platform_.window();
+    const int musica = game_.st.musica;
+    w.musicEntry(0)->setChecked(musica == 0);
+    w.musicSequential()->setChecked(musica == 101);
+    for (int i = 1; i <= qt::kMusicEntries; ++i) w.musicEntry(i)->setChecked(i == musica);
+}
+
 void VelmoraApp::toggleBox(Control shown, Control hide1, Control hide2) {
     platform_.setVisible(hide1, false);
     platform_.setVisible(hide2, false);
@@ -136,41 +141,32 @@ void VelmoraApp::quitAsked() {
 
 void VelmoraApp::command(qt::Command c, int index) {
     GameState& s = game_.st;
-    qt::TableWindow& w = platform_.window();
     switch (c) {
+        // The engine marks the menus and derives the dependent settings.
         case qt::Command::TipoGioco:
             s.tipo_gioco = index == 2 ? 2 : 0;
-            s.carte_mano = index == 2 ? 10 : 9;
-            w.menuAction(Menu::TipoGioco0)->setChecked(index != 2);
-            w.menuAction(Menu::TipoGioco2)->setChecked(index == 2);
+            applica_impostazioni(game_);
             Set_Write();
             break;
         case qt::Command::Score:
-            w.menuAction(Menu::Score1)->setChecked(index != 2);
-            w.menuAction(Menu::Score2)->setChecked(index == 2);
             s.scelta_punti = index == 2 ? 2 : 1;
-            s.punti_vittoria = index == 2 ? 21 : 11;
+            applica_impostazioni(game_);
             Set_Write();
             break;
         case qt::Command::Rate:
             // Takes effect at the next pause.
             s.velocita = index * 10;
-            w.menuAction(Menu::Rate1)->setChecked(index == 1);
-            w.menuAction(Menu::Rate2)->setChecked(index == 2);
-            w.menuAction(Menu::Rate3)->setChecked(index == 3);
+            applica_impostazioni(game_);
             Set_Write();
             break;
         case qt::Command::MusicNone:
         case qt::Command::MusicSequential:
-        case qt::Command::MusicPiece: {
+        case qt::Command::MusicPiece:
             // The choice is kept and marked; playing it belongs to the music player.
             s.musica = c == qt::Command::MusicNone ? 0 : c == qt::Command::MusicSequential ? 101 : index;
-            w.musicEntry(0)->setChecked(s.musica == 0);
-            w.musicSequential()->setChecked(s.musica == 101);
-            for (int i = 1; i <= qt::kMusicEntries; ++i) w.musicEntry(i)->setChecked(i == s.musica);
+            markMusic();
             Set_Write();
             break;
-        }
         case qt::Command::DeleteStatistics:
             // The statistics file arrives with the statistics; until then there is nothing to delete.
             break;

@@ -47,6 +47,8 @@ public:
 
 private:
     void fillMusicCaptions();
+    // Checks the music entry of the chosen setting, unchecks the others.
+    void markMusic();
     void toggleBox(Control shown, Control hide1, Control hide2);
     void quitAsked();
 

@@ -2,16 +2,31 @@
 
 // Qt
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+
+#include <array>
 
 namespace velmora::qt {
 
 CardPictures::CardPictures() = default;
 CardPictures::~CardPictures() = default;
 
-QString CardPictures::cardName(int card) { return QStringLiteral("cards/%1").arg(card, 2, 10, QLatin1Char('0')); }
+namespace {
+QString formatCardName(int card) { return QStringLiteral("cards/%1").arg(card, 2, 10, QLatin1Char('0')); }
+}  // namespace
+
+QString CardPictures::cardName(int card) {
+    // Formatted once: every card paste asks for its name.
+    static const std::array<QString, 41> names = [] {
+        std::array<QString, 41> n;
+        for (int c = 1; c <= 40; ++c) n[c] = formatCardName(c);
+        return n;
+    }();
+    return card >= 1 && card <= 40 ? names[card] : formatCardName(card);
+}
 
 QSvgRenderer* CardPictures::renderer(const QString& name) {
     auto it = renderers_.find(name);
@@ -34,16 +49,13 @@ QSize CardPictures::naturalSize(const QString& name) {
 
 const QImage& CardPictures::picture(const QString& name, QSize size) {
     size = size.expandedTo(QSize(1, 1));
-    const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-                        QString::number(size.height());
+    const Key key{name, size};
     auto it = images_.find(key);
     if (it != images_.end()) return *it;
 
     QImage image;
     if (QSvgRenderer* r = renderer(name)) {
-        image = QImage(size * ratio_, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio_);
-        image.fill(Qt::transparent);
+        image = blank(size);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -55,10 +67,15 @@ const QImage& CardPictures::picture(const QString& name, QSize size) {
     return *images_.insert(key, image);
 }
 
-QImage CardPictures::placeholder(const QString& name, QSize size) const {
+QImage CardPictures::blank(QSize size) const {
     QImage image(size * ratio_, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio_);
     image.fill(Qt::transparent);
+    return image;
+}
+
+QImage CardPictures::placeholder(const QString& name, QSize size) const {
+    QImage image = blank(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -92,6 +109,12 @@ void CardPictures::clear() {
 CardPictures& pictures() {
     static CardPictures cache;
     return cache;
+}
+
+void fitPicture(QLabel* label, const QString& name) {
+    // Logical sizes on both sides, so the check also holds on high-DPI screens.
+    if (label->pixmap().deviceIndependentSize() == QSizeF(label->size())) return;
+    label->setPixmap(QPixmap::fromImage(pictures().picture(name, label->size())));
 }
 
 }  // namespace velmora::qt

@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+class QLabel;
 class QSvgRenderer;
 
 namespace velmora::qt {
@@ -25,7 +26,6 @@ public:
     // Screens with more device pixels than logical ones get pictures rendered at
     // their own resolution, so cards stay sharp. Changing it drops the rendered pictures.
     void setPixelRatio(qreal ratio);
-    qreal pixelRatio() const { return ratio_; }
 
     // The picture stretched to `size` (logical pixels), rendered on first use.
     const QImage& picture(const QString& name, QSize size);
@@ -38,16 +38,28 @@ public:
     void clear();
 
 private:
+    struct Key {
+        QString name;
+        QSize size;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size); }
+    };
+
     QSvgRenderer* renderer(const QString& name);
+    // A transparent image of `size` logical pixels with the screen's device pixels.
+    QImage blank(QSize size) const;
     QImage placeholder(const QString& name, QSize size) const;
 
     QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
-    QHash<QString, QImage> images_;  // key: name + '@' + width + 'x' + height
+    QHash<Key, QImage> images_;
     int renders_ = 0;
     qreal ratio_ = 1;
 };
 
 // One shared cache for the whole program.
 CardPictures& pictures();
+
+// Gives `label` the picture `name` at the label's size, unless it already has it.
+void fitPicture(QLabel* label, const QString& name);
 
 }  // namespace velmora::qt

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
+// own
+#include "ui_scale.h"
+
 namespace velmora::qt {
-namespace {
-int px(double v) { return static_cast<int>(std::lround(v)); }
-}  // namespace
 
 DrawingArea::DrawingArea(QColor background, QWidget* parent) : QWidget(parent), background_(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,7 +44,7 @@ void DrawingArea::outlineBox(double x1, double y1, double x2, double y2, QColor 
     sync();
     const QRect r = box(x1, y1, x2, y2);
     // The line grows inwards with the box, so a mark stays visible on large cards.
-    const int t = std::max(1, static_cast<int>(std::lround(std::min(r.width(), r.height()) / 35.0)));
+    const int t = std::max(1, px(std::min(r.width(), r.height()) / 35.0));
     QPainter p(&surface_);
     p.fillRect(QRect(r.left(), r.top(), r.width(), t), colour);
     p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), colour);

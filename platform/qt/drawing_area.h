@@ -19,7 +19,6 @@ public:
         sync();
         return surface_;
     }
-    QColor background() const { return background_; }
 
     void clear();
     // Corners are included, as the game gives them; coordinates are rounded to pixels.

@@ -13,19 +13,13 @@
 
 // own
 #include "card_pictures.h"
+#include "qt_color.h"
 #include "ui_scale.h"
 
 namespace velmora::qt {
 namespace {
 
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QSize pixels(double w, double h) {
-    return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-}
-
-}  // namespace
-
+// Returns once the window is on the screen (or after a short time without it).
 void waitForExposure(QWidget* window) {
     QWindow* handle = window->windowHandle();
     if (!handle || handle->isExposed()) return;
@@ -41,10 +35,14 @@ void waitForExposure(QWidget* window) {
     loop.exec();
 }
 
+}  // namespace
+
 void showMaximisedOnScreen(QWidget* window) {
+    // The whole available area also where no window manager maximises the window.
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
+    waitForExposure(window);
 }
 
 QtPlatform::QtPlatform() : window_(std::make_unique<TableWindow>()) {
@@ -76,13 +74,13 @@ void QtPlatform::outlineBox(double x1, double y1, double x2, double y2, Rgb colo
 }
 
 void QtPlatform::pasteCard(int card, double x, double y, double w, double h) {
-    window_->area().paste(pictures().face(card, pixels(w, h)), x, y);
+    window_->area().paste(pictures().face(card, QSize(px(w), px(h))), x, y);
 }
 
 void QtPlatform::pasteBack(Back back, double x, double y, double w, double h) {
     const QString name = back == Back::Vertical ? QStringLiteral("cards/back-vertical")
                                                 : QStringLiteral("cards/back-horizontal");
-    window_->area().paste(pictures().picture(name, pixels(w, h)), x, y);
+    window_->area().paste(pictures().picture(name, QSize(px(w), px(h))), x, y);
 }
 
 void QtPlatform::print(double x, double y, std::string_view text, Rgb colour, int fontSize) {
@@ -96,17 +94,15 @@ Rgb QtPlatform::pixel(double x, double y) const {
                static_cast<std::uint8_t>(qBlue(c))};
 }
 
-double QtPlatform::outerWidthTwips() const {
-    if (window_->isVisible()) return window_->frameGeometry().width() * kTwipsPerPixel;
+QSize QtPlatform::outerSize() const {
+    if (window_->isVisible()) return window_->frameGeometry().size();
+    // Not shown yet: the size it will have maximised.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().width() * kTwipsPerPixel : 0;
+    return screen ? screen->availableGeometry().size() : QSize(0, 0);
 }
 
-double QtPlatform::outerHeightTwips() const {
-    if (window_->isVisible()) return window_->frameGeometry().height() * kTwipsPerPixel;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() * kTwipsPerPixel : 0;
-}
+double QtPlatform::outerWidthTwips() const { return outerSize().width() * kTwipsPerPixel; }
+double QtPlatform::outerHeightTwips() const { return outerSize().height() * kTwipsPerPixel; }
 
 Size QtPlatform::cardImageSize() const { return {kCardPictureWidth, kCardPictureHeight}; }
 
@@ -116,10 +112,7 @@ double QtPlatform::factorY() const { return cardSizeFor(window_->area().size()).
 
 void QtPlatform::showTable() {
     TableWindow& w = *window_;
-    if (!w.isVisible()) {
-        showMaximisedOnScreen(&w);
-        waitForExposure(&w);
-    }
+    if (!w.isVisible()) showMaximisedOnScreen(&w);
     w.raise();
     w.activateWindow();
 }

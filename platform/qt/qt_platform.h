@@ -25,10 +25,9 @@ public:
     virtual void setNameBox(const std::string& name) = 0;
 };
 
-// Returns once the window is on the screen (or after a short time without it).
-void waitForExposure(QWidget* window);
 // Gives a top-level window the whole available area of its screen, also where no
-// window manager maximises it.
+// window manager maximises it; returns once the window is on the screen (or after
+// a short time without it).
 void showMaximisedOnScreen(QWidget* window);
 
 class QtPlatform : public Platform {
@@ -96,6 +95,9 @@ public:
     void processEvents() override;
 
 private:
+    // The table window's outer size in pixels.
+    QSize outerSize() const;
+
     std::unique_ptr<TableWindow> window_;
     PanelView* panel_ = nullptr;
     ScoreWindow* score_ = nullptr;

@@ -13,23 +13,21 @@
 
 // own
 #include "card_pictures.h"
+#include "qt_color.h"
 #include "ui_scale.h"
 
 namespace velmora::qt {
-namespace {
 
-const QColor kGreen(0, 112, 0);
-
-QPixmap pictureAt(const QString& name, QSize size) { return QPixmap::fromImage(pictures().picture(name, size)); }
-
-}  // namespace
+void decorateProgramWindow(QWidget* window) {
+    window->setWindowTitle(QStringLiteral("Tarnolux - Velmora"));
+    // A fixed single border: a close box, no minimise or maximise buttons.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
+}
 
 TableWindow::TableWindow() {
-    setWindowTitle(QStringLiteral("Tarnolux - Velmora"));
-    // A fixed single border: a close box, no minimise or maximise buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    area_ = new DrawingArea(kGreen, this);
+    decorateProgramWindow(this);
+    area_ = new DrawingArea(toQColor(kTableGreen), this);
     setCentralWidget(area_);
     QPalette pal = area_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -72,11 +70,11 @@ void TableWindow::buildMenus() {
     }
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    rateMenu_ = options->addMenu(QStringLiteral("Game rate"));
-    menus_[Menu::GameRate] = rateMenu_->menuAction();
-    menus_[Menu::Rate1] = addCommand(rateMenu_, QStringLiteral("low"), Command::Rate, 1, true);
-    menus_[Menu::Rate2] = addCommand(rateMenu_, QStringLiteral("middle"), Command::Rate, 2, true);
-    menus_[Menu::Rate3] = addCommand(rateMenu_, QStringLiteral("high"), Command::Rate, 3, true);
+    QMenu* rate = options->addMenu(QStringLiteral("Game rate"));
+    menus_[Menu::GameRate] = rate->menuAction();
+    menus_[Menu::Rate1] = addCommand(rate, QStringLiteral("low"), Command::Rate, 1, true);
+    menus_[Menu::Rate2] = addCommand(rate, QStringLiteral("middle"), Command::Rate, 2, true);
+    menus_[Menu::Rate3] = addCommand(rate, QStringLiteral("high"), Command::Rate, 3, true);
     commands_[Command::DeleteStatistics] =
         addCommand(options, QStringLiteral("Delete statistics"), Command::DeleteStatistics, 0, false);
 
@@ -132,7 +130,7 @@ void TableWindow::buildControls() {
         {Control::TxtEnglish, {5400, 3360}}, {Control::TxtHelp, {2952, 2412}}, {Control::Text4, {3735, 1935}},
     };
     const QSize title = pictures().naturalSize(QStringLiteral("pictures/title"));
-    designTwips_[Control::Testo] = QSizeF(title.width() * 15.0, title.height() * 15.0);
+    designTwips_[Control::Testo] = QSizeF(title.width() * kTwipsPerPixel, title.height() * kTwipsPerPixel);
     for (const auto& [c, twipsSize] : designTwips_)
         control(c)->resize(static_cast<int>(twips(twipsSize.width())), static_cast<int>(twips(twipsSize.height())));
     txtEnglish_->move(0, static_cast<int>(twips(360)));
@@ -154,12 +152,12 @@ QWidget* TableWindow::control(Control c) const {
 }
 
 void TableWindow::moveControl(Control c, double left, double top) {
-    if (QWidget* w = control(c)) w->move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    if (QWidget* w = control(c)) w->move(px(left), px(top));
 }
 
 void TableWindow::resizeControl(Control c, double width, double height) {
     fixedPixels_[c] = QSizeF(width, height);
-    if (QWidget* w = control(c)) w->resize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+    if (QWidget* w = control(c)) w->resize(px(width), px(height));
 }
 
 QSize TableWindow::controlSize(Control c) const {
@@ -185,10 +183,10 @@ QAction* TableWindow::command(Command c) const { return commands_.at(c); }
 
 void TableWindow::applyFonts() {
     QFont base = font();
-    base.setPixelSize(std::max(9, static_cast<int>(std::lround(11 * scale_))));
+    base.setPixelSize(std::max(9, px(11 * scale_)));
     area_->setFont(base);
     QFont boxes = base;
-    boxes.setPixelSize(std::max(9, static_cast<int>(std::lround(12.8 * scale_))));
+    boxes.setPixelSize(std::max(9, px(12.8 * scale_)));
     txtEnglish_->setFont(boxes);
     txtHelp_->setFont(boxes);
     QFont bold = base;
@@ -211,8 +209,7 @@ void TableWindow::rescale(QSize oldArea) {
             it->second = QSizeF(it->second.width() * rx, it->second.height() * ry);
             size = it->second;
         }
-        w->setGeometry(static_cast<int>(std::lround(w->x() * rx)), static_cast<int>(std::lround(w->y() * ry)),
-                       static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+        w->setGeometry(px(w->x() * rx), px(w->y() * ry), px(size.width()), px(size.height()));
     }
     applyFonts();
     if (onLayoutChanged) onLayoutChanged();
@@ -226,8 +223,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         // Pictures are rendered when first shown, at the size of the moment.
-        if (watched == led_) led_->setPixmap(pictureAt(QStringLiteral("pictures/capture-marker"), led_->size()));
-        if (watched == testo_) testo_->setPixmap(pictureAt(QStringLiteral("pictures/title"), testo_->size()));
+        if (watched == led_) fitPicture(led_, QStringLiteral("pictures/capture-marker"));
+        if (watched == testo_) fitPicture(testo_, QStringLiteral("pictures/title"));
     }
     if (event->type() == QEvent::MouseButtonPress) {
         // A click on a box closes it; the help box takes the rules box with it.

@@ -5,13 +5,13 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
 
 #include "drawing_area.h"
 #include "platform.h"
+#include "ui_scale.h"
 
 class QAction;
 class QLabel;
@@ -38,6 +38,9 @@ enum class Command {
 
 inline constexpr int kMusicEntries = 17;
 
+// The caption and border shared by the program's top-level windows.
+void decorateProgramWindow(QWidget* window);
+
 class TableWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,9 +48,8 @@ public:
     ~TableWindow() override;
 
     DrawingArea& area() { return *area_; }
-    // Scale of the controls and fonts for the current size of the drawing area.
-    double controlScale() const { return scale_; }
-    double twips(double t) const { return t / 15.0 * scale_; }
+    // Twips to pixels at the scale of the controls and fonts for the drawing area's size.
+    double twips(double t) const { return t / kTwipsPerPixel * scale_; }
 
     QWidget* control(Control c) const;
     // Places and sizes in drawing-area pixels.
@@ -86,7 +88,6 @@ private:
     std::map<Command, QAction*> commands_;
     std::array<QAction*, kMusicEntries + 1> music_{};
     QAction* sequential_ = nullptr;
-    QMenu* rateMenu_ = nullptr;
 
     QPushButton* okContinua_ = nullptr;
     QLabel* lblRight_ = nullptr;

@@ -14,7 +14,7 @@ QSize cardSizeFor(QSize area) {
     // couple 2's sweep card (w) and pile (h) with their margins of 22 and 2.
     const double wFromWidth = (halfW - 24) / (4 + aspect);
     const double w = std::max(20.0, std::floor(std::min(hFromHeight / aspect, wFromWidth)));
-    return {static_cast<int>(w), static_cast<int>(std::lround(w * aspect))};
+    return {static_cast<int>(w), px(w * aspect)};
 }
 
 double controlScaleFor(QSize area) {

@@ -9,11 +9,15 @@
 #pragma once
 
 #include <QSize>
+#include <cmath>
 
 namespace velmora::qt {
 
 inline constexpr double kTwipsPerPixel = 15;  // at 96 dots per inch
 inline constexpr double kCardPictureWidth = 100, kCardPictureHeight = 186;
+
+// A length in whole pixels, halves rounded away from zero.
+inline int px(double v) { return static_cast<int>(std::lround(v)); }
 
 // Card width and height in pixels for a drawing area of `area` pixels.
 QSize cardSizeFor(QSize area);
