@@ -1,0 +1,59 @@
+#include "user_files.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "file_io.h"
+#include "statistics_codec.h"
+#include "windows1252.h"
+
+namespace velmora::storage {
+
+UserFiles::UserFiles(QString folder)
+    : folder_(std::move(folder)),
+      recorder_(statisticsPath().toStdString(), [this](const std::string& why) { failed(why); }) {
+    // The user's data folder of an installed program may not exist yet.
+    QDir().mkpath(folder_);
+}
+
+QString UserFiles::settingsPath() const { return folder_ + QStringLiteral("/Config.qzd"); }
+QString UserFiles::statisticsPath() const { return folder_ + QStringLiteral("/stat.qzd"); }
+
+Settings UserFiles::loadSettings() const {
+    return parseSettings(readHead(settingsPath().toStdString(), kSettingsReadLimit));
+}
+
+void UserFiles::saveSettings(const Settings& settings) {
+    // Written beside the old file and renamed over it: a failure leaves the old one
+    // whole. Unbuffered, so that a short write (a full disk) is seen before the rename.
+    QSaveFile file(settingsPath());
+    const std::string bytes = writeSettings(settings);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString().toStdString());
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit())
+        failed(file.errorString().toStdString());
+}
+
+std::optional<MatchCount> UserFiles::countMatches(const std::string& key) const {
+    StatisticsCounter counter(toWindows1252(key));
+    if (!readPieces(statisticsPath().toStdString(), kStatisticsReadLimit,
+                    [&counter](std::string_view piece) { counter.feed(piece); }))
+        return std::nullopt;
+    counter.finish();
+    return MatchCount{counter.won(), counter.notWon()};
+}
+
+void UserFiles::deleteStatistics() {
+    std::string why;
+    if (!removeFile(statisticsPath().toStdString(), why)) failed(why);
+}
+
+void UserFiles::failed(const std::string& why) {
+    if (failed_) return;
+    failed_ = true;
+    if (onCannotSave)
+        onCannotSave(QStringLiteral("Velmora cannot save your settings and results in %1 (%2); the game goes on.")
+                         .arg(QDir::toNativeSeparators(folder_), QString::fromStdString(why)));
+}
+
+}  // namespace velmora::storage

@@ -1,0 +1,56 @@
+// The user's files in the data folder: the settings, replaced whole and at once
+// after every change, and the statistics, appended to and read for a chart.
+//
+// No failure stops the game or loses what is stored: a settings file that
+// cannot be written keeps its old content, a record is appended whole or not at
+// all, and the first failure is reported once through onCannotSave.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "settings_codec.h"
+#include "statistics_recorder.h"
+
+namespace velmora::storage {
+
+struct MatchCount {
+    int won = 0, notWon = 0;
+};
+
+class UserFiles {
+public:
+    explicit UserFiles(QString folder);
+
+    const QString& folder() const { return folder_; }
+    QString settingsPath() const;
+    QString statisticsPath() const;
+
+    // The settings of the file; the defaults when it is missing or unreadable.
+    Settings loadSettings() const;
+    void saveSettings(const Settings& settings);
+
+    // The matches of one couple (key as the records hold it, UTF-8 "Tom-Matteo");
+    // nothing when there is no statistics file or it cannot be read.
+    std::optional<MatchCount> countMatches(const std::string& key) const;
+    // Removes the statistics file; a missing file is no failure.
+    void deleteStatistics();
+
+    // Appends a record when New Game starts a match.
+    GameObserver& recorder() { return recorder_; }
+
+    // Told once, at the first failure to store anything: one line for the user.
+    std::function<void(const QString&)> onCannotSave;
+    bool cannotSave() const { return failed_; }
+
+private:
+    void failed(const std::string& why);
+
+    QString folder_;
+    StatisticsRecorder recorder_;
+    bool failed_ = false;
+};
+
+}  // namespace velmora::storage
