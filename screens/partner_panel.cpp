@@ -13,6 +13,7 @@
 
 // own
 #include "card_pictures.h"
+#include "name_validator.h"
 #include "qt_color.h"
 #include "ui_scale.h"
 
@@ -20,7 +21,7 @@ namespace velmora::screens {
 namespace {
 
 const char* const kLabelTip = "Click here to get useful informations about your partner choice. ";
-const QColor kPanelOlive(128, 128, 0), kInfoBlue(128, 128, 255);
+const QColor kPanelOlive(128, 128, 0), kInfoBlue(128, 128, 255), kChartPaper(255, 255, 192);
 
 // The panel's own colour; text boxes (whose paper is the Base role) get it only when asked,
 // so the name box and the option buttons keep their usual white.
@@ -89,6 +90,11 @@ void PartnerPanel::build() {
     setTextColour(Label5, Qt::yellow);
     Text5 = new QLineEdit(QStringLiteral("Player"), Partner);
     Text5->setMaxLength(6);
+    nameValidator_ = new NameValidator(Text5);
+    Text5->setValidator(nameValidator_);
+    connect(Text5, &QLineEdit::inputRejected, this, [this] {
+        if (nameValidator_->takeRefusal()) showHint(Adv, QStringLiteral("That character cannot be saved"));
+    });
     Text5->setMouseTracking(true);
     Text5->installEventFilter(this);
     Label6 = new QLabel(QStringLiteral("Select your partner"), Partner);
@@ -116,7 +122,7 @@ void PartnerPanel::build() {
     OKPartner->setStyleSheet(QStringLiteral("QPushButton { background-color: yellow; color: black; font-weight: bold; }"));
     connect(OKPartner, &QPushButton::clicked, this, [this] { okClicked(); });
 
-    FrameAdv = new QFrame(area);
+    FrameAdv = new StatisticsChart(area);
     FrameAdv->setFrameShape(QFrame::Box);
     TxtAdv = new QTextEdit(area);
     TxtAdv->setFrameShape(QFrame::NoFrame);
@@ -230,6 +236,15 @@ void PartnerPanel::Leggi_Abbinamenti() {
 }
 
 void PartnerPanel::resetLabelColours() { hover(0); }
+
+void PartnerPanel::clearInformation() { TxtAdv->clear(); }
+
+void PartnerPanel::showChart(const storage::Chart& chart) {
+    setBackground(TxtAdv, kChartPaper, true);
+    setBackground(FrameAdv, kChartPaper);
+    TxtAdv->setPlainText(QString::fromStdString(chart.text));
+    FrameAdv->setBars(chart.winsTop, chart.lossesTop);
+}
 
 void PartnerPanel::okClicked() {
     OKPartner->setToolTip(QString());

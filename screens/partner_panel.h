@@ -14,6 +14,8 @@
 
 #include "game.h"
 #include "qt_platform.h"
+#include "statistics_chart.h"
+#include "statistics_codec.h"
 
 class QButtonGroup;
 class QFrame;
@@ -25,6 +27,8 @@ class QTextEdit;
 class QWidget;
 
 namespace velmora::screens {
+
+class NameValidator;
 
 class PartnerPanel : public QObject, public qt::PanelView {
     Q_OBJECT
@@ -43,6 +47,10 @@ public:
     const std::array<std::string, 4>& abbinamenti() const { return abbinamenti_; }
     // The three partner labels back to the button-text colour.
     void resetLabelColours();
+    // Empties the information box.
+    void clearInformation();
+    // A couple's statistics: the text in the information box, the bars in the frame.
+    void showChart(const storage::Chart& chart);
 
     // Called when a confirmed name is to be saved.
     std::function<void()> onNameConfirmed;
@@ -59,7 +67,7 @@ public:
     std::array<QRadioButton*, 5> Option1{};  // 1 random, 2 Matteo, 3 Maria, 4 Carlo
     std::array<QLabel*, 4> Labels{};          // Label1..Label3 at 1..3
     QPushButton* OKPartner = nullptr;
-    QFrame* FrameAdv = nullptr;
+    StatisticsChart* FrameAdv = nullptr;
     QTextEdit* TxtAdv = nullptr;
     std::array<QPushButton*, 4> CMDStat{};    // 1..3
     QLabel *PlAdv = nullptr, *Adv = nullptr;
@@ -78,6 +86,7 @@ private:
 
     qt::QtPlatform& ui_;
     Game& g_;
+    NameValidator* nameValidator_ = nullptr;
     std::array<std::string, 4> abbinamenti_;
     bool shown_ = false;
     bool painted_ = false;

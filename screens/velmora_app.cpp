@@ -4,19 +4,28 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 
 // own
+#include "folders.h"
 #include "info_texts.h"
 #include "human_turn.h"
 #include "match.h"
+#include "statistics_codec.h"
 #include "ui_scale.h"
 
 namespace velmora::screens {
 
 VelmoraApp::VelmoraApp(QString programDir)
-    : programDir_(std::move(programDir)), game_(platform_, random_) {
+    : programDir_(std::move(programDir)),
+      assetDir_(storage::assetFolder(programDir_)),
+      files_(storage::dataFolder(programDir_)),
+      game_(platform_, random_) {
+    files_.onCannotSave = [this](const QString& text) { tellCannotSave(text); };
+    observers_.add(&files_);
+    game_.observer = &observers_;
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);
     score_ = std::make_unique<ScoreScreen>();
     platform_.setScoreWindow(score_.get());
@@ -36,6 +45,7 @@ VelmoraApp::VelmoraApp(QString programDir)
     w.setInfoTexts(rulesText(), helpText(), infoText());
 
     panel_->onNameConfirmed = [this] { Set_Write(); };
+    panel_->onStatistics = [this](int button) { showStatistics(button); };
     score_->onContinue = [this] { scelta_continua(game_); };
     score_->onNewGame = [this] { scelta_nuova_partita(game_); };
     score_->onExit = [this] {
@@ -89,23 +99,56 @@ int VelmoraApp::run() {
 }
 
 void VelmoraApp::Set_Read() {
-    // Until the settings file is read here, the defaults of a fresh install.
+    // A missing file, or a value outside its set, gives the defaults.
+    const storage::Settings read = files_.loadSettings();
     GameState& s = game_.st;
-    s.velocita = 20;
-    s.musica = 0;
-    s.nomi[1] = "Player";
-    s.scelta_punti = 1;
-    s.tipo_gioco = 0;
-    s.scala_carte = 1;
+    s.velocita = read.velocita;
+    s.musica = read.musica;
+    s.nomi[1] = read.nome;
+    s.scelta_punti = read.scelta_punti;
+    s.tipo_gioco = read.tipo_gioco;
+    s.scala_carte = read.scala_carte;
     platform_.setNameBox(s.nomi[1]);
 }
 
 void VelmoraApp::Set_Write() {
+    const GameState& s = game_.st;
+    files_.saveSettings({s.velocita, s.musica, s.nomi[1], s.scelta_punti, s.tipo_gioco, s.scala_carte});
     if (onSettingsChanged) onSettingsChanged();
 }
 
+void VelmoraApp::showStatistics(int button) {
+    GameState& s = game_.st;
+    // The box's text, as it stands, is the name; the name box lets in only what the files carry.
+    s.nomi[1] = panel_->Text5->text().toStdString();
+    Set_Write();
+    panel_->Leggi_Abbinamenti();
+    panel_->clearInformation();
+    // No statistics file: the box stays empty and the bars as they were.
+    const auto count = files_.countMatches(storage::statisticsKey(s.nomi[1], button));
+    if (!count) return;
+    panel_->showChart(storage::statisticsChart(panel_->abbinamenti()[button], count->won, count->notWon));
+}
+
+void VelmoraApp::deleteStatisticsAsked() {
+    const auto answer =
+        QMessageBox::question(&platform_.window(), QStringLiteral("Cancella statistiche"),
+                              QStringLiteral("Cancellare? (Delete?))"),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) files_.deleteStatistics();
+}
+
+void VelmoraApp::tellCannotSave(const QString& text) {
+    // Said once, without stopping the game: a window of its own that waits for nobody.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Velmora"), text, QMessageBox::Ok,
+                                &platform_.window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 void VelmoraApp::fillMusicCaptions() {
-    const QDir music(programDir_ + QStringLiteral("/music"));
+    const QDir music(assetDir_ + QStringLiteral("/music"));
     QStringList titles;
     for (const QString& file : music.entryList(QDir::Files, QDir::Unsorted)) {
         const qsizetype mid = file.indexOf(QLatin1String(".mid"));
@@ -167,9 +210,7 @@ void VelmoraApp::command(qt::Command c, int index) {
             markMusic();
             Set_Write();
             break;
-        case qt::Command::DeleteStatistics:
-            // The statistics file arrives with the statistics; until then there is nothing to delete.
-            break;
+        case qt::Command::DeleteStatistics: deleteStatisticsAsked(); break;
         case qt::Command::Rules: toggleBox(Control::TxtEnglish, Control::Text4, Control::TxtHelp); break;
         case qt::Command::Help: toggleBox(Control::TxtHelp, Control::Text4, Control::TxtEnglish); break;
         case qt::Command::Info: toggleBox(Control::Text4, Control::TxtHelp, Control::TxtEnglish); break;

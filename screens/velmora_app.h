@@ -8,16 +8,19 @@
 #include <memory>
 
 #include "game.h"
+#include "observer_list.h"
 #include "partner_panel.h"
 #include "qt_platform.h"
 #include "random.h"
 #include "score_screen.h"
+#include "user_files.h"
 
 namespace velmora::screens {
 
 class VelmoraApp {
 public:
-    // `programDir` is the program's folder (music, settings, statistics live there).
+    // `programDir` is the program's folder; the assets and the user's files are
+    // found from it (see assetDir and dataDir).
     explicit VelmoraApp(QString programDir);
     ~VelmoraApp();
 
@@ -32,6 +35,13 @@ public:
     PartnerPanel& panel() { return *panel_; }
     ScoreScreen& score() { return *score_; }
 
+    const QString& programDir() const { return programDir_; }
+    // The music folder and the card sound: the program's folder, or share/velmora of an install.
+    const QString& assetDir() const { return assetDir_; }
+    // The settings and statistics files: the program's folder, or the user's data folder.
+    QString dataDir() const { return files_.folder(); }
+    storage::UserFiles& files() { return files_; }
+
     // True when a maximised window of this outer size (pixels) is too small for the table.
     static bool screenTooSmall(int outerWidth, int outerHeight);
     // Asks whether to go on with a small screen; tests may answer instead of the user.
@@ -44,6 +54,8 @@ public:
     std::function<void()> onSettingsChanged;
 
     void command(qt::Command c, int index);
+    // The click of statistics button 1..3: the name box's text becomes the name, the chart is drawn.
+    void showStatistics(int button);
 
 private:
     void fillMusicCaptions();
@@ -51,8 +63,13 @@ private:
     void markMusic();
     void toggleBox(Control shown, Control hide1, Control hide2);
     void quitAsked();
+    void deleteStatisticsAsked();
+    void tellCannotSave(const QString& text);
 
     QString programDir_;
+    QString assetDir_;
+    storage::UserFiles files_;
+    ObserverList observers_;
     qt::QtPlatform platform_;
     Random random_;
     Game game_;

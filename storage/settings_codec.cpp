@@ -12,8 +12,8 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Reads the file field by field, as sequential input does: a field ends at a
-// comma or a line end, and the rest of a field after its value is dropped.
+// Reads the file value by value, one line each, as sequential input does; a
+// number may stand after empty lines.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view bytes) : s_(bytes) {}
@@ -47,15 +47,11 @@ public:
     }
 
 private:
-    // Drops the rest of the field and its delimiter: a comma, or one line end.
+    // Drops the rest of the line and its line end. A comma ends a value, and what
+    // follows it on the line is dropped too, so the later values keep their lines.
     void endField() {
-        while (i_ < s_.size() && s_[i_] != ',' && !isLineEnd(s_[i_])) ++i_;
-        if (i_ >= s_.size()) return;
-        if (s_[i_] == ',') {
-            ++i_;
-            return;
-        }
-        if (s_[i_] == '\r') ++i_;
+        while (i_ < s_.size() && !isLineEnd(s_[i_])) ++i_;
+        if (i_ < s_.size() && s_[i_] == '\r') ++i_;
         if (i_ < s_.size() && s_[i_] == '\n') ++i_;
     }
 

@@ -11,9 +11,13 @@ namespace velmora::storage {
 
 UserFiles::UserFiles(QString folder)
     : folder_(std::move(folder)),
-      recorder_(statisticsPath().toStdString(), [this](const std::string& why) { failed(why); }) {
-    // The user's data folder of an installed program may not exist yet.
-    QDir().mkpath(folder_);
+      recorder_(statisticsPath().toStdString(), [this](const std::string& why) { failed(why); }) {}
+
+void UserFiles::makeFolder() const { QDir().mkpath(folder_); }
+
+void UserFiles::matchEnded(const GameState& s) {
+    makeFolder();
+    recorder_.matchEnded(s);
 }
 
 QString UserFiles::settingsPath() const { return folder_ + QStringLiteral("/Config.qzd"); }
@@ -26,6 +30,7 @@ Settings UserFiles::loadSettings() const {
 void UserFiles::saveSettings(const Settings& settings) {
     // Written beside the old file and renamed over it: a failure leaves the old one
     // whole. Unbuffered, so that a short write (a full disk) is seen before the rename.
+    makeFolder();
     QSaveFile file(settingsPath());
     const std::string bytes = writeSettings(settings);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString().toStdString());

@@ -20,7 +20,7 @@ struct MatchCount {
     int won = 0, notWon = 0;
 };
 
-class UserFiles {
+class UserFiles : public GameObserver {
 public:
     explicit UserFiles(QString folder);
 
@@ -39,7 +39,7 @@ public:
     void deleteStatistics();
 
     // Appends a record when New Game starts a match.
-    GameObserver& recorder() { return recorder_; }
+    void matchEnded(const GameState& s) override;
 
     // Told once, at the first failure to store anything: one line for the user.
     std::function<void(const QString&)> onCannotSave;
@@ -47,6 +47,8 @@ public:
 
 private:
     void failed(const std::string& why);
+    // The user's data folder of an installed program may not exist yet.
+    void makeFolder() const;
 
     QString folder_;
     StatisticsRecorder recorder_;

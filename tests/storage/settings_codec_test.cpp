@@ -57,7 +57,11 @@ TEST(SettingsFile, HandEditedAndBrokenFiles) {
         Settings expected;
     } cases[] = {
         {"missing file", "", d},
-        {"a comma ends the name", " 30 \r\n 0 \r\nTom,my\r\n 1 \r\n 0 \r\n 100 \r\n", {30, 0, "Tom", 1, 0, 1}},
+        {"a comma ends the name; the later values keep their lines",
+         " 30 \r\n 0 \r\nTom,my\r\n 2 \r\n 2 \r\n 150 \r\n", {30, 0, "Tom", 2, 2, 1.5}},
+        {"a comma after a number", " 30 , 10\r\n 5,6 \r\nTom\r\n 2 \r\n 2 \r\n 150 \r\n", {30, 5, "Tom", 2, 2, 1.5}},
+        {"empty lines before a number are skipped", "\r\n\r\n 30 \r\n 0 \r\nTom\r\n 2 \r\n 2 \r\n 100 \r\n",
+         {30, 0, "Tom", 2, 2, 1}},
         {"leading blanks of the name are dropped", " 20 \r\n 0 \r\n   Ugo\r\n 1 \r\n 0 \r\n 100 \r\n",
          {20, 0, "Ugo", 1, 0, 1}},
         {"rate 15 is kept: its menu item is middle", " 15 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n",

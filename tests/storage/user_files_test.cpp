@@ -53,7 +53,7 @@ struct Files {
         s.coppie[1] = couple;
         s.punti_coppia1 = total1;
         s.punti_coppia2 = total2;
-        files.recorder().matchEnded(s);
+        files.matchEnded(s);
     }
 };
 
@@ -127,7 +127,7 @@ TEST(UserFiles, AFolderThatCannotBeWrittenIsToldOnce) {
     files.saveSettings(Settings{});
     GameState s;
     s.coppie[1] = "Tom-Maria";
-    files.recorder().matchEnded(s);
+    files.matchEnded(s);
     files.saveSettings(Settings{});
     EXPECT_EQ(notices, 1);
     EXPECT_TRUE(files.cannotSave());

@@ -1,8 +1,11 @@
 // A program on real widgets for tests: delays end at once, the small offscreen
 // screen is accepted, and the table window is given the size a test asks for.
+// Its folder is a fresh temporary one unless a test names one (to start again
+// with the same files).
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -13,12 +16,13 @@
 namespace velmora::testing {
 
 struct TestProgram {
+    QTemporaryDir folder;
     std::unique_ptr<screens::VelmoraApp> app;
     // Answers the waits a test does not answer itself.
     std::function<void(Wait)> script;
 
-    explicit TestProgram(QSize area = {1280, 900}) {
-        app = std::make_unique<screens::VelmoraApp>(QStringLiteral("/nonexistent"));
+    explicit TestProgram(QSize area = {1280, 900}, const QString& programDir = {}) {
+        app = std::make_unique<screens::VelmoraApp>(programDir.isEmpty() ? folder.path() : programDir);
         app->askSmallScreen = [] { return true; };
         app->platform().setTimeScale(0);
         app->platform().onWait = [this](Wait w) {

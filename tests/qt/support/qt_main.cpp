@@ -1,5 +1,6 @@
 // The tests of the windowed game run with one QApplication for the whole program.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
     previous = qInstallMessageHandler(quietHandler);
     testing::InitGoogleTest(&argc, argv);
+    // A program whose folder cannot be written keeps the user's files in the
+    // user's data folder: here a temporary one.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
