@@ -8,6 +8,8 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 # Only the asset generators need these; `--tools` adds them.
 if [[ "${1:-}" == "--tools" ]]; then

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the desktop entry and the
+# AppStream description, and starts the installed program under Xvfb: its window
+# must appear with nothing written beside the program.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*"; exit 1; }
+for f in bin/velmora share/velmora/carta.wav share/applications/velmora.desktop \
+         share/metainfo/com.tarnolux.velmora.metainfo.xml share/icons/hicolor/scalable/apps/velmora.svg; do
+  [[ -e $prefix/$f ]] || fail "$f not installed"
+done
+for size in 16 32 48 64 128 256; do
+  [[ -e $prefix/share/icons/hicolor/${size}x${size}/apps/velmora.png ]] || fail "icon $size not installed"
+done
+pieces=$(find "$prefix/share/velmora/music" -name '*.mid' | wc -l)
+[[ $pieces -eq 17 ]] || fail "$pieces music pieces installed, not 17"
+grep -qx 'Categories=Game;CardGame;' "$prefix/share/applications/velmora.desktop" || fail "desktop categories"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/velmora.desktop" || fail "desktop-file-validate"
+else
+  echo "desktop-file-validate missing: not checked"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/com.tarnolux.velmora.metainfo.xml" >/dev/null ||
+    fail "appstreamcli validate"
+else
+  echo "appstreamcli missing: not checked"
+fi
+
+if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
+  echo "xvfb-run or xwininfo missing: the installed program was not started"
+  exit 0
+fi
+# The installed program, with a home of its own; its window must show.
+mkdir -p "$work/home"
+export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
+unset QT_QPA_PLATFORM
+xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+  "$0" & pid=$!
+  for i in $(seq 300); do
+    if xwininfo -root -tree | grep -q "Tarnolux - Velmora"; then found=1; break; fi
+    sleep 0.1
+  done
+  kill $pid; wait $pid || true
+  [ -n "$found" ] || { echo "FAIL: no window"; exit 1; }
+' "$prefix/bin/velmora"
+[[ -z $(ls "$prefix/bin" | grep -v '^velmora$') ]] || fail "files written beside the installed program"
+echo "installed and started"
