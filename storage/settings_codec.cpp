@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "windows1252.h"
@@ -69,15 +70,21 @@ std::optional<int> whole(std::optional<double> v, int lowest, int highest) {
 
 // The text of a number: the place of the sign, the digits, a blank.
 std::string numberField(double v) {
-    // Hundredths of the card factor come out of a multiplication: 0.85 * 100 is not quite 85.
-    const double tidy = std::round(v * 1e6) / 1e6;
     char digits[64];
     std::to_chars_result r{};
-    if (tidy == std::trunc(tidy) && std::fabs(tidy) < 1e15)
-        r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(tidy)));
+    if (v == std::trunc(v) && std::fabs(v) < 1e15)
+        r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(v)));
     else
-        r = std::to_chars(digits, digits + sizeof digits, std::fabs(tidy));
-    return (tidy < 0 ? "-" : " ") + std::string(digits, r.ptr) + " ";
+        r = std::to_chars(digits, digits + sizeof digits, std::fabs(v));
+    return (v < 0 ? "-" : " ") + std::string(digits, r.ptr) + " ";
+}
+
+// The card factor in hundredths. The product of a multiplication is a few units
+// of the last place off a whole number (0.85 * 100 is not quite 85): snapped back.
+double hundredths(double factor) {
+    const double v = factor * 100;
+    const double whole = std::round(v);
+    return std::fabs(v - whole) <= 8 * std::numeric_limits<double>::epsilon() * std::fabs(v) ? whole : v;
 }
 
 }  // namespace
@@ -114,7 +121,7 @@ Settings parseSettings(std::string_view bytes) {
 std::string writeSettings(const Settings& s) {
     const char* const crlf = "\r\n";
     return numberField(s.velocita) + crlf + numberField(s.musica) + crlf + toWindows1252(s.nome) + crlf +
-           numberField(s.scelta_punti) + crlf + numberField(s.tipo_gioco) + crlf + numberField(s.scala_carte * 100) +
+           numberField(s.scelta_punti) + crlf + numberField(s.tipo_gioco) + crlf + numberField(hundredths(s.scala_carte)) +
            crlf;
 }
 
