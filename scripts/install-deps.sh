@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils appstream dpkg-dev
   clang-14 libclang-rt-14-dev
 )
