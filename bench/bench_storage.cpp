@@ -17,10 +17,11 @@ using namespace velmora::storage;
 // A file of `records` matches of six couples, written once per run.
 std::string statisticsFile(int records) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("velmora-bench-stat-" + std::to_string(records) + ".qzd")).string();
+        (std::filesystem::temp_directory_path() / ("velmora-bench-stat-" + std::to_string(records) + ".qzd"))
+            .string();
     std::ofstream out(path, std::ios::binary);
-    static const char* const couples[] = {"Tom-Matteo", "Tom-Maria", "Tom-Carlo", "Anna-Matteo", "Anna-Maria",
-                                          "Player-Carlo"};
+    static const char* const couples[] = {"Tom-Matteo",  "Tom-Maria",  "Tom-Carlo",
+                                          "Anna-Matteo", "Anna-Maria", "Player-Carlo"};
     for (int i = 0; i < records; ++i) out << recordLine(couples[i % 6], (i * 7) % 22, (i * 11) % 22);
     return path;
 }

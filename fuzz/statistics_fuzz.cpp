@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t newline = input.find('\n');
     const std::string_view key = input.substr(0, newline);
-    const std::string_view file = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    const std::string_view file =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
 
     const Count whole = count(key, file, file.size() + 1);
     const std::size_t piece = 1 + (size > 0 ? data[0] % 61 : 0);
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string line = recordLine(std::string(key), a, b);
         check(line.size() == 40, "a record line is not 40 bytes");
         const std::optional<Record> record = parseRecordLine(std::string_view(line).substr(0, 38));
-        check(record && record->totals.own == a && record->totals.other == b, "a written record reads back wrong");
+        check(record && record->totals.own == a && record->totals.other == b,
+              "a written record reads back wrong");
     }
     return 0;
 }

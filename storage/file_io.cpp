@@ -58,14 +58,15 @@ bool appendWhole(const std::string& path, std::string_view bytes, std::string& e
     if (!writeAll(file.fd, line) || ::fsync(file.fd) != 0) {
         error = why(path);
         // Whole or not at all: what got through of this line is taken back.
-        if (S_ISREG(info.st_mode) && ::ftruncate(file.fd, info.st_size) != 0) error += " (and it could not be cut back)";
+        if (S_ISREG(info.st_mode) && ::ftruncate(file.fd, info.st_size) != 0)
+            error += " (and it could not be cut back)";
         return false;
     }
     return true;
 }
 
-bool readPieces(const std::string& path, std::size_t limit, const std::function<void(std::string_view)>& piece,
-                bool* missing) {
+bool readPieces(const std::string& path, std::size_t limit,
+                const std::function<void(std::string_view)>& piece, bool* missing) {
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (missing) *missing = file.fd < 0 && errno == ENOENT;
     if (file.fd < 0) return false;
@@ -84,7 +85,9 @@ bool readPieces(const std::string& path, std::size_t limit, const std::function<
 
 std::string readHead(const std::string& path, std::size_t limit, bool* missing) {
     std::string out;
-    if (!readPieces(path, limit, [&out](std::string_view p) { out.append(p); }, missing)) out.clear();
+    if (!readPieces(
+            path, limit, [&out](std::string_view p) { out.append(p); }, missing))
+        out.clear();
     return out;
 }
 

@@ -17,8 +17,8 @@ bool appendWhole(const std::string& path, std::string_view bytes, std::string& e
 
 // Reads a file piece by piece, at most `limit` bytes. False when it cannot be
 // opened (`missing` tells whether it does not exist) or reading fails midway.
-bool readPieces(const std::string& path, std::size_t limit, const std::function<void(std::string_view)>& piece,
-                bool* missing = nullptr);
+bool readPieces(const std::string& path, std::size_t limit,
+                const std::function<void(std::string_view)>& piece, bool* missing = nullptr);
 
 // The first `limit` bytes of a file; empty when it cannot be read.
 std::string readHead(const std::string& path, std::size_t limit, bool* missing = nullptr);

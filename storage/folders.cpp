@@ -8,7 +8,8 @@ namespace velmora::storage {
 namespace {
 
 bool holdsAssets(const QString& dir) {
-    return QFileInfo(dir + QStringLiteral("/music")).isDir() || QFileInfo::exists(dir + QStringLiteral("/carta.wav"));
+    return QFileInfo(dir + QStringLiteral("/music")).isDir() ||
+           QFileInfo::exists(dir + QStringLiteral("/carta.wav"));
 }
 
 QString installedAssets(const QString& programDir) {

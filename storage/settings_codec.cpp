@@ -16,7 +16,7 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Reads the file value by value, one line each, as sequential input does; a
 // number may stand after empty lines.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view bytes) : s_(bytes) {}
 
     // A number: blanks and line ends before it are skipped; it ends at a blank,
@@ -31,7 +31,8 @@ public:
         if (!token.empty() && token.front() == '+') token.remove_prefix(1);
         double value = 0;
         const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (token.empty() || error != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
+        if (token.empty() || error != std::errc() || end != token.data() + token.size() ||
+            !std::isfinite(value))
             return std::nullopt;
         return value;
     }
@@ -47,7 +48,7 @@ public:
         return value;
     }
 
-private:
+  private:
     // Drops the rest of the line and its line end. A comma ends a value, and what
     // follows it on the line is dropped too, so the later values keep their lines.
     void endField() {
@@ -100,7 +101,8 @@ Settings parseSettings(std::string_view bytes) {
     s.velocita = rateItem >= 1 && rateItem <= 3 ? *rate : defaults.velocita;
 
     const std::optional<int> music = whole(in.number(), -32768, 32767);
-    s.musica = music && (*music == 0 || *music == 101 || (*music >= 1 && *music <= 17)) ? *music : defaults.musica;
+    s.musica =
+        music && (*music == 0 || *music == 101 || (*music >= 1 && *music <= 17)) ? *music : defaults.musica;
 
     const std::optional<std::string_view> name = in.text();
     s.nome = name ? fromWindows1252(*name) : std::string();
@@ -121,8 +123,8 @@ Settings parseSettings(std::string_view bytes) {
 std::string writeSettings(const Settings& s) {
     const char* const crlf = "\r\n";
     return numberField(s.velocita) + crlf + numberField(s.musica) + crlf + toWindows1252(s.nome) + crlf +
-           numberField(s.scelta_punti) + crlf + numberField(s.tipo_gioco) + crlf + numberField(hundredths(s.scala_carte)) +
-           crlf;
+           numberField(s.scelta_punti) + crlf + numberField(s.tipo_gioco) + crlf +
+           numberField(hundredths(s.scala_carte)) + crlf;
 }
 
 }  // namespace velmora::storage

@@ -12,7 +12,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // Up to two digits from the start of `s`.
 int twoDigits(std::string_view s) {
     int value = 0;
-    for (std::size_t i = 0; i < s.size() && i < 2 && s[i] >= '0' && s[i] <= '9'; ++i) value = value * 10 + (s[i] - '0');
+    for (std::size_t i = 0; i < s.size() && i < 2 && s[i] >= '0' && s[i] <= '9'; ++i)
+        value = value * 10 + (s[i] - '0');
     return value;
 }
 

@@ -45,7 +45,7 @@ std::optional<Record> parseRecordLine(std::string_view line);
 
 // Counts the matches of one couple, won (its total strictly higher) and not won.
 class StatisticsCounter {
-public:
+  public:
     // key: the couple as the records hold it, Windows-1252 ("Tom-Matteo").
     explicit StatisticsCounter(std::string key);
 
@@ -60,11 +60,11 @@ public:
     // Lines that were no records (empty lines aside).
     std::int64_t skipped() const { return skipped_; }
 
-private:
+  private:
     void line(std::string_view text);
 
     std::string key_;
-    std::string carry_;   // the start of a line split between pieces
+    std::string carry_;  // the start of a line split between pieces
     bool overlong_ = false;
     int won_ = 0, notWon_ = 0;
     std::int64_t skipped_ = 0;

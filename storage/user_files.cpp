@@ -33,7 +33,8 @@ void UserFiles::saveSettings(const Settings& settings) {
     makeFolder();
     QSaveFile file(settingsPath());
     const std::string bytes = writeSettings(settings);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString().toStdString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString().toStdString());
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit())
         failed(file.errorString().toStdString());
@@ -57,8 +58,9 @@ void UserFiles::failed(const std::string& why) {
     if (failed_) return;
     failed_ = true;
     if (onCannotSave)
-        onCannotSave(QStringLiteral("Velmora cannot save your settings and results in %1 (%2); the game goes on.")
-                         .arg(QDir::toNativeSeparators(folder_), QString::fromStdString(why)));
+        onCannotSave(
+            QStringLiteral("Velmora cannot save your settings and results in %1 (%2); the game goes on.")
+                .arg(QDir::toNativeSeparators(folder_), QString::fromStdString(why)));
 }
 
 }  // namespace velmora::storage

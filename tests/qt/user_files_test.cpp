@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-
 #include <fstream>
 #include <sstream>
 
@@ -33,7 +32,9 @@ std::string contents(const QString& path) {
     return bytes.str();
 }
 
-void write(const QString& path, const std::string& bytes) { std::ofstream(path.toStdString(), std::ios::binary) << bytes; }
+void write(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
 
 // Types `text` key by key, any character (the test library's own typing knows ASCII only).
 void type(QWidget* box, const QString& text) {
@@ -56,7 +57,8 @@ screens::PartnerPanel& showPanel(TestProgram& p) {
 }
 
 // Clicks `button` of the next message box that opens.
-void answerNextMessageBox(QMessageBox::StandardButton button, QString* title = nullptr, QString* text = nullptr) {
+void answerNextMessageBox(QMessageBox::StandardButton button, QString* title = nullptr,
+                          QString* text = nullptr) {
     QTimer::singleShot(0, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -141,8 +143,11 @@ TEST(UserFiles, NewGameAppendsTheMatch) {
 TEST(UserFiles, StatisticsButtonsDrawTheChart) {
     TestProgram p;
     std::string file;
-    for (auto [couple, a, b] : {std::tuple{"Tom-Matteo", 11, 7}, {"Tom-Matteo", 2, 11}, {"Tom-Matteo", 21, 0},
-                                {"Tommy-Matteo", 0, 11}, {"Tom-Maria", 5, 5}})
+    for (auto [couple, a, b] : {std::tuple{"Tom-Matteo", 11, 7},
+                                {"Tom-Matteo", 2, 11},
+                                {"Tom-Matteo", 21, 0},
+                                {"Tommy-Matteo", 0, 11},
+                                {"Tom-Maria", 5, 5}})
         file += storage::recordLine(couple, a, b);
     write(statisticsFile(p), file);
     screens::PartnerPanel& panel = showPanel(p);
@@ -154,7 +159,8 @@ TEST(UserFiles, StatisticsButtonsDrawTheChart) {
     QTest::mouseClick(panel.CMDStat[1], Qt::LeftButton);
     EXPECT_EQ(p.st().nomi[1], "Tom");
     EXPECT_EQ(contents(settingsFile(p)).substr(0, 16), " 20 \r\n 0 \r\nTom\r\n");
-    EXPECT_EQ(panel.TxtAdv->toPlainText(), QStringLiteral("The couple Tom - Matteo -  3  games      WINS 66 %"));
+    EXPECT_EQ(panel.TxtAdv->toPlainText(),
+              QStringLiteral("The couple Tom - Matteo -  3  games      WINS 66 %"));
     EXPECT_EQ(panel.TxtAdv->palette().color(QPalette::Base), QColor(255, 255, 192));
     EXPECT_EQ(panel.FrameAdv->winsTop(), 880);
     EXPECT_EQ(panel.FrameAdv->lossesTop(), 1760);
@@ -168,7 +174,8 @@ TEST(UserFiles, StatisticsButtonsDrawTheChart) {
 
     // Equal totals are not won; no record at all shows no WINS part and no bars.
     QTest::mouseClick(panel.CMDStat[2], Qt::LeftButton);
-    EXPECT_EQ(panel.TxtAdv->toPlainText(), QStringLiteral("The couple Tom - Maria -  1  games      WINS 0 %"));
+    EXPECT_EQ(panel.TxtAdv->toPlainText(),
+              QStringLiteral("The couple Tom - Maria -  1  games      WINS 0 %"));
     EXPECT_EQ(panel.FrameAdv->lossesTop(), 0);
     QTest::mouseClick(panel.CMDStat[3], Qt::LeftButton);
     EXPECT_EQ(panel.TxtAdv->toPlainText(), QStringLiteral("The couple Tom - Carlo -  0  games "));

@@ -1,11 +1,11 @@
 // The settings file: exact bytes both ways, and what a hand-edited or broken
 // file gives.
+#include "settings_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
-
-#include "settings_codec.h"
 
 using velmora::storage::parseSettings;
 using velmora::storage::Settings;
@@ -58,29 +58,50 @@ TEST(SettingsFile, HandEditedAndBrokenFiles) {
     } cases[] = {
         {"missing file", "", d},
         {"a comma ends the name; the later values keep their lines",
-         " 30 \r\n 0 \r\nTom,my\r\n 2 \r\n 2 \r\n 150 \r\n", {30, 0, "Tom", 2, 2, 1.5}},
-        {"a comma after a number", " 30 , 10\r\n 5,6 \r\nTom\r\n 2 \r\n 2 \r\n 150 \r\n", {30, 5, "Tom", 2, 2, 1.5}},
-        {"empty lines before a number are skipped", "\r\n\r\n 30 \r\n 0 \r\nTom\r\n 2 \r\n 2 \r\n 100 \r\n",
+         " 30 \r\n 0 \r\nTom,my\r\n 2 \r\n 2 \r\n 150 \r\n",
+         {30, 0, "Tom", 2, 2, 1.5}},
+        {"a comma after a number",
+         " 30 , 10\r\n 5,6 \r\nTom\r\n 2 \r\n 2 \r\n 150 \r\n",
+         {30, 5, "Tom", 2, 2, 1.5}},
+        {"empty lines before a number are skipped",
+         "\r\n\r\n 30 \r\n 0 \r\nTom\r\n 2 \r\n 2 \r\n 100 \r\n",
          {30, 0, "Tom", 2, 2, 1}},
-        {"leading blanks of the name are dropped", " 20 \r\n 0 \r\n   Ugo\r\n 1 \r\n 0 \r\n 100 \r\n",
+        {"leading blanks of the name are dropped",
+         " 20 \r\n 0 \r\n   Ugo\r\n 1 \r\n 0 \r\n 100 \r\n",
          {20, 0, "Ugo", 1, 0, 1}},
-        {"rate 15 is kept: its menu item is middle", " 15 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n",
+        {"rate 15 is kept: its menu item is middle",
+         " 15 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n",
          {15, 0, "Tom", 1, 0, 1}},
-        {"four lines: type and factor take defaults", " 10 \r\n 3 \r\nTom\r\n 2 \r\n", {10, 3, "Tom", 2, 0, 1}},
+        {"four lines: type and factor take defaults",
+         " 10 \r\n 3 \r\nTom\r\n 2 \r\n",
+         {10, 3, "Tom", 2, 0, 1}},
         {"line feeds only", "30\n101\nTom\n2\n2\n100\n", {30, 101, "Tom", 2, 2, 1}},
         {"no line end at the end", " 30 \r\n 0 \r\nTom\r\n 1 \r\n 2 \r\n 150", {30, 0, "Tom", 1, 2, 1.5}},
-        {"rates no menu item can show", " 35 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n", {20, 0, "Tom", 1, 0, 1}},
-        {"rate 0 would stop the clock", " 0 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n", {20, 0, "Tom", 1, 0, 1}},
-        {"values outside their sets", " 20 \r\n 18 \r\nTom\r\n 3 \r\n 1 \r\n 100 \r\n", {20, 0, "Tom", 1, 0, 1}},
-        {"factors that would hide or swell the cards", " 20 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 0 \r\n",
+        {"rates no menu item can show",
+         " 35 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n",
+         {20, 0, "Tom", 1, 0, 1}},
+        {"rate 0 would stop the clock",
+         " 0 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n",
+         {20, 0, "Tom", 1, 0, 1}},
+        {"values outside their sets",
+         " 20 \r\n 18 \r\nTom\r\n 3 \r\n 1 \r\n 100 \r\n",
+         {20, 0, "Tom", 1, 0, 1}},
+        {"factors that would hide or swell the cards",
+         " 20 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 0 \r\n",
          {20, 0, "Tom", 1, 0, 1}},
         {"factor 301 hundredths", " 20 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 301 \r\n", {20, 0, "Tom", 1, 0, 1}},
         {"factor 50 hundredths", " 20 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n 50 \r\n", {20, 0, "Tom", 1, 0, 0.5}},
-        {"text where numbers belong", "fast\r\nloud\r\nTom\r\neleven\r\nx\r\n1e999\r\n", {20, 0, "Tom", 1, 0, 1}},
-        {"numbers out of the type's range", " 20 \r\n 70000 \r\nTom\r\n 257 \r\n -1 \r\n 100 \r\n",
+        {"text where numbers belong",
+         "fast\r\nloud\r\nTom\r\neleven\r\nx\r\n1e999\r\n",
          {20, 0, "Tom", 1, 0, 1}},
-        {"not a number at all", " nan \r\n inf \r\nTom\r\n 0x1 \r\n 2 \r\n 1e2 \r\n", {20, 0, "Tom", 1, 2, 1}},
-        {"a whole number read into an integer rounds", " 20 \r\n 2.5 \r\nTom\r\n 1.6 \r\n 0 \r\n 100 \r\n",
+        {"numbers out of the type's range",
+         " 20 \r\n 70000 \r\nTom\r\n 257 \r\n -1 \r\n 100 \r\n",
+         {20, 0, "Tom", 1, 0, 1}},
+        {"not a number at all",
+         " nan \r\n inf \r\nTom\r\n 0x1 \r\n 2 \r\n 1e2 \r\n",
+         {20, 0, "Tom", 1, 2, 1}},
+        {"a whole number read into an integer rounds",
+         " 20 \r\n 2.5 \r\nTom\r\n 1.6 \r\n 0 \r\n 100 \r\n",
          {20, 2, "Tom", 2, 0, 1}},
         {"an empty name is Player", " 20 \r\n 0 \r\n\r\n 2 \r\n 0 \r\n 100 \r\n", {20, 0, "Player", 2, 0, 1}},
         {"a name with the pound sign is Player", " 20 \r\n 0 \r\nT\xa3m\r\n 1 \r\n 0 \r\n 100 \r\n", d},

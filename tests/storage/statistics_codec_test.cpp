@@ -1,11 +1,11 @@
 // The statistics file: the record's exact bytes, the count of one couple's
 // matches, the chart's text and bars, and broken or hostile files.
+#include "statistics_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
-
-#include "statistics_codec.h"
 
 using namespace velmora::storage;
 
@@ -18,7 +18,14 @@ std::string fixture(const char* name) {
     return bytes.str();
 }
 
-std::string line(const std::string& text) { return '"' + text + "\"\r\n"; }
+// Test texts write the pound sign, the byte A3, as '|'.
+std::string pounds(std::string text) {
+    for (char& c : text)
+        if (c == '|') c = kRecordSeparator;
+    return text;
+}
+
+std::string line(const std::string& text) { return '"' + pounds(text) + "\"\r\n"; }
 
 struct Count {
     int won, notWon;
@@ -33,15 +40,17 @@ std::ostream& operator<<(std::ostream& o, const Count& c) {
 Count count(const std::string& file, const std::string& key, std::size_t piece = 0) {
     StatisticsCounter counter(key);
     if (piece == 0) piece = file.size() + 1;
-    for (std::size_t i = 0; i < file.size(); i += piece) counter.feed(std::string_view(file).substr(i, piece));
+    for (std::size_t i = 0; i < file.size(); i += piece)
+        counter.feed(std::string_view(file).substr(i, piece));
     counter.finish();
     return {counter.won(), counter.notWon(), counter.skipped()};
 }
 
 TEST(StatisticsFile, RecordBytes) {
-    EXPECT_EQ(recordLine("Tom-Maria", 21, 15) + recordLine("Tom-Matteo", 11, 7), fixture("stat-two-records.qzd"));
+    EXPECT_EQ(recordLine("Tom-Maria", 21, 15) + recordLine("Tom-Matteo", 11, 7),
+              fixture("stat-two-records.qzd"));
     // 36 characters, cut when longer; the name in Windows-1252.
-    EXPECT_EQ(recordText("Zo\u00eb-Carlo", 0, 11), "Zo\xeb-Carlo\xa3" "0\xa3" "11" + std::string(22, ' '));
+    EXPECT_EQ(recordText("Zo\u00eb-Carlo", 0, 11), pounds("Zo\xeb-Carlo|0|11") + std::string(22, ' '));
     EXPECT_EQ(recordText(std::string(40, 'n') + "-Maria", 3, 4), std::string(36, 'n'));
     EXPECT_EQ(recordLine("Tom-Maria", 21, 15).size(), 40u);
 }
@@ -51,15 +60,15 @@ TEST(StatisticsFile, TotalsOfARecord) {
         const char* text;
         std::optional<Totals> totals;
     } cases[] = {
-        {"Tom-Maria\xa3" "21\xa3" "15   ", Totals{21, 15}},
-        {"Tom-Maria\xa3" "1\xa3" "0", Totals{1, 0}},          // a one-digit total before the separator
-        {"Tom-Maria\xa3" "123\xa3" "5", Totals{12, 5}},       // at most two digits
-        {"Tom-Maria\xa3" "x\xa3" "", Totals{0, 0}},           // no digits: 0
-        {"Tom-Maria\xa3" "21", std::nullopt},                 // one separator only
+        {"Tom-Maria|21|15   ", Totals{21, 15}},
+        {"Tom-Maria|1|0", Totals{1, 0}},     // a one-digit total before the separator
+        {"Tom-Maria|123|5", Totals{12, 5}},  // at most two digits
+        {"Tom-Maria|x|", Totals{0, 0}},      // no digits: 0
+        {"Tom-Maria|21", std::nullopt},      // one separator only
         {"Tom-Maria 21 15", std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<Totals> t = statistiche_separa_stringa(c.text);
+        const std::optional<Totals> t = statistiche_separa_stringa(pounds(c.text));
         ASSERT_EQ(t.has_value(), c.totals.has_value()) << c.text;
         if (t) {
             EXPECT_EQ(t->own, c.totals->own) << c.text;
@@ -72,7 +81,7 @@ TEST(StatisticsFile, CountsOneCouple) {
     const std::string file = line(recordText("Tom-Matteo", 11, 7)) + line(recordText("Tom-Matteo", 5, 11)) +
                              line(recordText("Tom-Matteo", 21, 9)) +
                              line(recordText("Tom-Matteo", 8, 8)) +      // equal: not won
-                             line(recordText("Tommy-Matteo", 11, 0)) +  // another user
+                             line(recordText("Tommy-Matteo", 11, 0)) +   // another user
                              line(recordText("Tom-Maria", 11, 0)) +      // another couple
                              line(recordText("Ann-Li-Matteo", 11, 2)) +  // a hyphen in the name
                              line(recordText("Ann-Li-Carlo", 0, 11));
@@ -81,7 +90,8 @@ TEST(StatisticsFile, CountsOneCouple) {
     EXPECT_EQ(count(file, "Ann-Li-Matteo"), (Count{1, 0, 0}));
     EXPECT_EQ(count(file, "Ann-Li-Carlo"), (Count{0, 1, 0}));
     // The same in pieces of every size.
-    for (std::size_t piece : {1, 2, 7, 39, 40, 41, 1000}) EXPECT_EQ(count(file, "Tom-Matteo", piece), (Count{2, 2, 0}));
+    for (std::size_t piece : {1, 2, 7, 39, 40, 41, 1000})
+        EXPECT_EQ(count(file, "Tom-Matteo", piece), (Count{2, 2, 0}));
 }
 
 TEST(StatisticsFile, BrokenLinesAreSkippedAndTheRestCounted) {
@@ -93,19 +103,21 @@ TEST(StatisticsFile, BrokenLinesAreSkippedAndTheRestCounted) {
     } cases[] = {
         {"empty", "", {0, 0, 0}},
         {"a line without the pound sign", won + line("no separator here") + won, {2, 0, 1}},
-        {"a cut last record", won + "\"Tom-Maria\xa3" "1", {1, 0, 1}},
-        {"a last record without line end", won + "\"Tom-Maria\xa3" "11\xa3" "2\"", {2, 0, 0}},
-        {"line feeds only and blank lines", "\"Tom-Maria\xa3" "11\xa3" "2\"\n\n\r\n" + won, {2, 0, 0}},
-        {"unquoted, up to a comma", "Tom-Maria\xa3" "3\xa3" "11 , rest\r\n" + won, {1, 1, 0}},
-        {"a quote never closed", "\"Tom-Maria\xa3" "11\xa3" "2\r\n" + won, {2, 0, 0}},
-        {"totals of three digits", line("Tom-Maria\xa3" "100\xa3" "99"), {0, 1, 0}},
-        {"an overlong line", won + line(std::string(5000, 'x') + "\xa3" "1\xa3" "0") + won, {2, 0, 1}},
-        {"a record whose name has 10,000 characters", line(std::string(10000, 'T') + "-Maria\xa3" "1\xa3" "0") + won,
+        {"a cut last record", won + "\"Tom-Maria|1", {1, 0, 1}},
+        {"a last record without line end", won + "\"Tom-Maria|11|2\"", {2, 0, 0}},
+        {"line feeds only and blank lines", "\"Tom-Maria|11|2\"\n\n\r\n" + won, {2, 0, 0}},
+        {"unquoted, up to a comma", "Tom-Maria|3|11 , rest\r\n" + won, {1, 1, 0}},
+        {"a quote never closed", "\"Tom-Maria|11|2\r\n" + won, {2, 0, 0}},
+        {"totals of three digits", line("Tom-Maria|100|99"), {0, 1, 0}},
+        {"an overlong line", won + line(std::string(5000, 'x') + "|1|0") + won, {2, 0, 1}},
+        {"a record whose name has 10,000 characters",
+         line(std::string(10000, 'T') + "-Maria|1|0") + won,
          {1, 0, 1}},
-        {"binary", std::string("\0\xa3\xff\n\x80\0\r\n", 8) + won, {1, 0, 2}},
+        {"binary", std::string("\0|\xff\n\x80\0\r\n", 8) + won, {1, 0, 2}},
     };
     for (const Case& c : cases)
-        for (std::size_t piece : {0, 1, 3, 64}) EXPECT_EQ(count(c.file, "Tom-Maria", piece), c.expected) << c.what;
+        for (std::size_t piece : {0, 1, 3, 64})
+            EXPECT_EQ(count(pounds(c.file), "Tom-Maria", piece), c.expected) << c.what;
 }
 
 TEST(StatisticsFile, ChartTextAndBars) {

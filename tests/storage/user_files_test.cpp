@@ -1,15 +1,16 @@
 // The user's files on a real file system: where they live, the settings
 // replaced whole, records appended whole, and folders and disks that refuse.
+#include "user_files.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,6 @@
 #include "file_io.h"
 #include "folders.h"
 #include "statistics_codec.h"
-#include "user_files.h"
 
 using namespace velmora;
 using namespace velmora::storage;
@@ -73,7 +73,8 @@ TEST(Folders, BuildTreeUnpackedFolderAndInstall) {
     EXPECT_EQ(dataFolder(r + "/usr/bin"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // A program folder that cannot be written (here: a path under a regular file).
     write(r + "/plain", "x");
-    EXPECT_EQ(dataFolder(r + "/plain/app"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_EQ(dataFolder(r + "/plain/app"),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 TEST(UserFiles, SettingsSurviveAndAreReplacedWhole) {
@@ -90,21 +91,37 @@ TEST(UserFiles, SettingsSurviveAndAreReplacedWhole) {
     EXPECT_EQ(f.notices, 0);
 }
 
+TEST(UserFiles, AMissingDataFolderIsMadeAtTheFirstWrite) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/data/Velmora";
+    UserFiles files(folder);
+    EXPECT_FALSE(QFileInfo::exists(folder));  // reading makes nothing
+    EXPECT_EQ(files.loadSettings(), Settings{});
+    GameState s;
+    s.coppie[1] = "Tom-Maria";
+    files.matchEnded(s);
+    files.saveSettings(Settings{});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"Config.qzd", "stat.qzd"}));
+    EXPECT_FALSE(files.cannotSave());
+}
+
 TEST(UserFiles, RecordsAppendedAndCounted) {
     Files f;
     EXPECT_FALSE(f.files.countMatches("Tom-Maria").has_value());  // no file yet
     f.newGame("Tom-Maria", 21, 15);
     f.newGame("Tom-Matteo", 11, 7);
-    EXPECT_EQ(contents(f.files.statisticsPath()), recordLine("Tom-Maria", 21, 15) + recordLine("Tom-Matteo", 11, 7));
+    EXPECT_EQ(contents(f.files.statisticsPath()),
+              recordLine("Tom-Maria", 21, 15) + recordLine("Tom-Matteo", 11, 7));
     f.newGame("Tom-Maria", 3, 3);
     const auto count = f.files.countMatches("Tom-Maria");
     ASSERT_TRUE(count.has_value());
     EXPECT_EQ(count->won, 1);
     EXPECT_EQ(count->notWon, 1);
     // A file cut short by a crash elsewhere: the next record still starts a line of its own.
-    write(f.files.statisticsPath(), "\"Tom-Maria\xa3" "2");
+    const std::string cut = std::string("\"Tom-Maria") + kRecordSeparator + "2";
+    write(f.files.statisticsPath(), cut);
     f.newGame("Tom-Maria", 11, 2);
-    EXPECT_EQ(contents(f.files.statisticsPath()), "\"Tom-Maria\xa3" "2\r\n" + recordLine("Tom-Maria", 11, 2));
+    EXPECT_EQ(contents(f.files.statisticsPath()), cut + "\r\n" + recordLine("Tom-Maria", 11, 2));
     EXPECT_EQ(f.files.countMatches("Tom-Maria")->won, 1);
     f.files.deleteStatistics();
     EXPECT_FALSE(QFile::exists(f.files.statisticsPath()));
@@ -172,9 +189,7 @@ TEST(UserFiles, AHugeStatisticsFileIsReadToALimit) {
     Files f;
     f.newGame("Tom-Maria", 11, 2);
     // A sparse file of a gigabyte of zeros after one record: read up to the limit only.
-    {
-        std::filesystem::resize_file(f.files.statisticsPath().toStdString(), 1ull << 30);
-    }
+    { std::filesystem::resize_file(f.files.statisticsPath().toStdString(), 1ull << 30); }
     const auto count = f.files.countMatches("Tom-Maria");
     ASSERT_TRUE(count.has_value());
     EXPECT_EQ(count->won, 1);

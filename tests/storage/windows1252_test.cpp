@@ -1,7 +1,7 @@
 // Windows-1252 both ways, and the characters the name box takes.
-#include <gtest/gtest.h>
-
 #include "windows1252.h"
+
+#include <gtest/gtest.h>
 
 using namespace velmora::storage;
 
@@ -16,8 +16,8 @@ TEST(Windows1252, EveryByteReadsBackAsItWas) {
 
 TEST(Windows1252, CharactersOutsideTheCodePage) {
     EXPECT_EQ(toWindows1252("\u0141ukasz"), "?ukasz");
-    EXPECT_EQ(toWindows1252("\xc3"), "?");          // a cut sequence
-    EXPECT_EQ(toWindows1252("\xc0\xaf"), "??");     // an overlong form
+    EXPECT_EQ(toWindows1252("\xc3"), "?");              // a cut sequence
+    EXPECT_EQ(toWindows1252("\xc0\xaf"), "??");         // an overlong form
     EXPECT_EQ(toWindows1252("\xf0\x9f\x83\x8f"), "?");  // beyond the basic plane
 }
 
@@ -26,9 +26,20 @@ TEST(Windows1252, NameBoxCharacters) {
         const char* name;
         bool allowed;
     } cases[] = {
-        {"Zo\u00eb", true},        {"\u0141ukasz", false}, {"Tom,my", false}, {"Tom\"", false},
-        {"\u00a3Tom", false},       {"Ann-Li", true},       {" Tom", false},   {"Tom ", true},
-        {"\u20acuro", true},        {"", false},            {"A\tB", false},   {"\xc2\x81" "abc", false},
+        {"Zo\u00eb", true},
+        {"\u0141ukasz", false},
+        {"Tom,my", false},
+        {"Tom\"", false},
+        {"\u00a3Tom", false},
+        {"Ann-Li", true},
+        {" Tom", false},
+        {"Tom ", true},
+        {"\u20acuro", true},
+        {"", false},
+        {"A\tB", false},
+        {"\xc2\x81"
+         "abc",
+         false},
         {"Ren\u00e9e", true},
     };
     for (const Case& c : cases) EXPECT_EQ(nameAllowed(c.name), c.allowed) << c.name;
