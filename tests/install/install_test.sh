@@ -39,18 +39,35 @@ if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
   echo "xvfb-run or xwininfo missing: the installed program was not started"
   exit 0
 fi
-# The installed program, with a home of its own; its window must show.
+# The installed program, with a home of its own; its window must show. With
+# xdotool, the first piece of the Music menu is chosen from the keyboard: the
+# menu lists the pieces only when the installed music folder was found, and the
+# choice is saved in the user's data folder.
 mkdir -p "$work/home"
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
 unset QT_QPA_PLATFORM
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
-  "$0" & pid=$!
+  "$0" 2>/dev/null & pid=$!
   for i in $(seq 300); do
     if xwininfo -root -tree | grep -q "Tarnolux - Velmora"; then found=1; break; fi
     sleep 0.1
   done
+  if [ -n "$found" ] && command -v xdotool >/dev/null; then
+    sleep 1
+    w=$(xdotool search --name "Tarnolux - Velmora" | head -1)
+    xdotool windowfocus --sync "$w"
+    xdotool key --window "$w" alt+m
+    sleep 0.5
+    xdotool key Down; sleep 0.1; xdotool key Down; sleep 0.1; xdotool key Return
+    sleep 0.5
+  fi
   kill $pid; wait $pid || true
   [ -n "$found" ] || { echo "FAIL: no window"; exit 1; }
 ' "$prefix/bin/velmora"
 [[ -z $(ls "$prefix/bin" | grep -v '^velmora$') ]] || fail "files written beside the installed program"
+if command -v xdotool >/dev/null; then
+  settings=$XDG_DATA_HOME/Velmora/Config.qzd
+  [[ -f $settings ]] || fail "no settings in the user's data folder"
+  [[ $(sed -n 2p "$settings") == $' 1 \r' ]] || { od -c "$settings"; fail "the first piece of music was not offered"; }
+fi
 echo "installed and started"
