@@ -185,15 +185,19 @@ TEST(UserFiles, DevFullTakesNoRecord) {
     EXPECT_NE(why.find("/dev/full"), std::string::npos) << why;
 }
 
-TEST(UserFiles, AHugeStatisticsFileIsReadToALimit) {
+TEST(UserFiles, HugeFilesAreReadToALimit) {
     Files f;
     f.newGame("Tom-Maria", 11, 2);
-    // A sparse file of a gigabyte of zeros after one record: read up to the limit only.
-    { std::filesystem::resize_file(f.files.statisticsPath().toStdString(), 1ull << 30); }
+    f.files.saveSettings(Settings{30, 0, "Tom", 2, 0, 1});
+    // Sparse files of a gigabyte of zeros after their content: read up to a limit only.
+    for (const QString& path : {f.files.statisticsPath(), f.files.settingsPath()})
+        std::filesystem::resize_file(path.toStdString(), 1ull << 30);
     const auto count = f.files.countMatches("Tom-Maria");
     ASSERT_TRUE(count.has_value());
     EXPECT_EQ(count->won, 1);
     EXPECT_EQ(count->notWon, 0);
+    // The zeros after the six lines are no part of any value.
+    EXPECT_EQ(f.files.loadSettings(), (Settings{30, 0, "Tom", 2, 0, 1}));
 }
 
 }  // namespace
