@@ -152,6 +152,18 @@ TEST(UserFiles, AFolderThatCannotBeWrittenIsToldOnce) {
     EXPECT_FALSE(files.countMatches("Tom-Maria").has_value());
 }
 
+TEST(UserFiles, FilesThatAreFoldersAreNeitherReadNorWritten) {
+    Files f;
+    QDir().mkpath(f.files.settingsPath());
+    QDir().mkpath(f.files.statisticsPath());
+    EXPECT_EQ(f.files.loadSettings(), Settings{});
+    EXPECT_FALSE(f.files.countMatches("Tom-Maria").has_value());
+    f.files.saveSettings(Settings{});
+    f.newGame("Tom-Maria", 1, 0);
+    EXPECT_EQ(f.notices, 1);
+    EXPECT_TRUE(QFileInfo(f.files.settingsPath()).isDir());
+}
+
 TEST(UserFiles, AFullDiskLeavesTheOldFilesWhole) {
     Files f;
     const Settings tom{30, 101, "Tom", 2, 2, 1};
