@@ -8,13 +8,13 @@
 namespace velmora::screens {
 
 class NameValidator : public QValidator {
-  public:
+public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
     // Whether the last text refused was refused for a character (not for its length).
     bool takeRefusal() const;
 
-  private:
+private:
     mutable bool refused_ = false;
 };
 

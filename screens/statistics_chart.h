@@ -7,7 +7,7 @@
 namespace velmora::screens {
 
 class StatisticsChart : public QFrame {
-  public:
+public:
     explicit StatisticsChart(QWidget* parent);
 
     // Tops of the bars in twips of the frame (2640: zero height, 0: full height); shows them.
@@ -16,10 +16,10 @@ class StatisticsChart : public QFrame {
     int winsTop() const { return winsTop_; }
     int lossesTop() const { return lossesTop_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     int winsTop_ = 2640, lossesTop_ = 2640;
     bool shown_ = false;
 };

@@ -16,7 +16,7 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Reads the file value by value, one line each, as sequential input does; a
 // number may stand after empty lines.
 class FieldReader {
-  public:
+public:
     explicit FieldReader(std::string_view bytes) : s_(bytes) {}
 
     // A number: blanks and line ends before it are skipped; it ends at a blank,
@@ -48,7 +48,7 @@ class FieldReader {
         return value;
     }
 
-  private:
+private:
     // Drops the rest of the line and its line end. A comma ends a value, and what
     // follows it on the line is dropped too, so the later values keep their lines.
     void endField() {

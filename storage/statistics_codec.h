@@ -45,7 +45,7 @@ std::optional<Record> parseRecordLine(std::string_view line);
 
 // Counts the matches of one couple, won (its total strictly higher) and not won.
 class StatisticsCounter {
-  public:
+public:
     // key: the couple as the records hold it, Windows-1252 ("Tom-Matteo").
     explicit StatisticsCounter(std::string key);
 
@@ -60,7 +60,7 @@ class StatisticsCounter {
     // Lines that were no records (empty lines aside).
     std::int64_t skipped() const { return skipped_; }
 
-  private:
+private:
     void line(std::string_view text);
 
     std::string key_;

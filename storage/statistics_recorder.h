@@ -10,7 +10,7 @@
 namespace velmora::storage {
 
 class StatisticsRecorder : public GameObserver {
-  public:
+public:
     // `onFailure` gets the reason when the record cannot be stored; the game goes on.
     StatisticsRecorder(std::string path, std::function<void(const std::string&)> onFailure)
         : path_(std::move(path)), onFailure_(std::move(onFailure)) {}
@@ -18,7 +18,7 @@ class StatisticsRecorder : public GameObserver {
     // The couple and the two running totals, as they are when New Game is chosen.
     void matchEnded(const GameState& s) override;
 
-  private:
+private:
     std::string path_;
     std::function<void(const std::string&)> onFailure_;
 };

@@ -21,7 +21,7 @@ struct MatchCount {
 };
 
 class UserFiles : public GameObserver {
-  public:
+public:
     explicit UserFiles(QString folder);
 
     const QString& folder() const { return folder_; }
@@ -45,7 +45,7 @@ class UserFiles : public GameObserver {
     std::function<void(const QString&)> onCannotSave;
     bool cannotSave() const { return failed_; }
 
-  private:
+private:
     void failed(const std::string& why);
     // The user's data folder of an installed program may not exist yet.
     void makeFolder() const;
