@@ -33,7 +33,8 @@ expert::View expertView(const GameState& s, int seat) {
     v.taken[1] = expert::kAllCards & ~(inHands | v.table | v.taken[0]);
     v.scope = {s.scope[0], s.scope[2]};
     v.lastCapturer = s.ultima_presa >= 1 && s.ultima_presa <= 4 ? s.ultima_presa - 1 : -1;
-    v.playsLeft = playsInHand(s) - s.giocate;
+    // Every card still held is one play still to come.
+    v.playsLeft = v.held[0] + v.held[1] + v.held[2] + v.held[3];
     v.totals = {s.punti_coppia1, s.punti_coppia2};
     v.target = s.punti_vittoria;
     return v;

@@ -73,7 +73,7 @@ struct Position {
     int toMove = 0;
     int playsLeft = 0;      // plays still to make in the hand
 
-    bool over() const { return playsLeft == 0; }
+    bool over() const { return playsLeft <= 0; }
     // Carries out a play of the seat to move; the last play also hands the table
     // to the last capturer's couple.
     void apply(const Play& play);
