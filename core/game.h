@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game_state.h"
@@ -69,6 +70,8 @@ struct Game {
     Random* dealRng = nullptr;
     Random& dealRandom() { return dealRng ? *dealRng : rng; }
     GameObserver* observer = nullptr;
+    // Set by the Options menu: who plays the computer seats (2 to 4) from the next match on.
+    std::optional<Chooser> computerSeatsNextMatch;
     std::array<Chooser, 5> chooser{Chooser::Person, Chooser::Person, Chooser::Computer, Chooser::Computer,
                                    Chooser::Computer};
 

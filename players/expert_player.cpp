@@ -51,19 +51,20 @@ std::uint64_t viewSeed(const expert::View& v) {
     return h;
 }
 
-ExpertAdvice expertAdvice(Game& g, int seat, std::uint64_t seed) {
-    const expert::View view = expertView(g.st, seat);
-    expert::Play play;
-    g.ui.runAside([&] { play = expert::choosePlay(view, seed); });
+ExpertAdvice adviceOf(const GameState& s, int seat, const expert::Play& play) {
     ExpertAdvice advice;
     advice.card = play.card;
-    for (int p = 1; p <= g.st.carte_mano; ++p)
-        if (g.st.mani[p][seat] == play.card) advice.pos = p;
-    forEachCell(g.st, [&](int col, int row) {
-        const int c = g.st.tavolo[col][row];
+    for (int p = 1; p <= s.carte_mano; ++p)
+        if (s.mani[p][seat] == play.card) advice.pos = p;
+    forEachCell(s, [&](int col, int row) {
+        const int c = s.tavolo[col][row];
         if (c != 0 && (play.taken & expert::bitOf(c)) != 0) advice.taken.push_back(c);
     });
     return advice;
+}
+
+ExpertAdvice expertAdvice(const GameState& s, int seat, std::uint64_t seed) {
+    return adviceOf(s, seat, expert::choosePlay(expertView(s, seat), seed));
 }
 
 namespace {
@@ -104,7 +105,11 @@ void gioco_esperto(Game& g) {
     GameState& s = g.st;
     // One draw of the game's random numbers per decision: a seed replays the match.
     const auto seed = static_cast<std::uint64_t>(g.rng.uniform() * 0x1.0p53);
-    const ExpertAdvice advice = expertAdvice(g, s.giocatore, seed);
+    // The search runs off the window's thread; the window's events go on meanwhile.
+    const expert::View view = expertView(s, s.giocatore);
+    expert::Play play;
+    g.ui.runAside([&] { play = expert::choosePlay(view, seed); });
+    const ExpertAdvice advice = adviceOf(s, s.giocatore, play);
     g.play.decisionClass = 0;
     g.play.randomCard = false;
     carryOutAdvice(g, advice);

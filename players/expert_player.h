@@ -19,13 +19,15 @@ expert::View expertView(const GameState& s, int seat);
 std::uint64_t viewSeed(const expert::View& view);
 
 // The expert's play for `seat` as the hand position of its card and the table cards it
-// takes (in table order); the search runs through the platform, off the window's thread.
+// takes (in table order).
 struct ExpertAdvice {
     int pos = 0;
     int card = 0;
     std::vector<int> taken;
 };
-ExpertAdvice expertAdvice(Game& g, int seat, std::uint64_t seed);
+ExpertAdvice adviceOf(const GameState& s, int seat, const expert::Play& play);
+// The search run here and now (a hint: a few milliseconds).
+ExpertAdvice expertAdvice(const GameState& s, int seat, std::uint64_t seed);
 
 // The whole turn of seat giocatore by the expert: chooses, marks the cards to take, shows the card.
 void gioco_esperto(Game& g);

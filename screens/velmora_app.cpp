@@ -8,6 +8,7 @@
 #include <QScreen>
 
 // own
+#include "computer_players_setting.h"
 #include "info_texts.h"
 #include "human_turn.h"
 #include "match.h"
@@ -27,6 +28,7 @@ VelmoraApp::VelmoraApp(QString programDir)
     w.area().onMouseDown = [this](double x, double y) {
         // The handler only sets flags and draws; it never waits.
         try {
+            hint_.clear(game_);
             Form_MouseDown(game_, x, y);
         } catch (const QuitRequested&) {
             platform_.requestQuit();
@@ -71,6 +73,7 @@ bool VelmoraApp::startUp() {
     // buttons' couples (the name is still empty), the settings.
     panel_->Leggi_Abbinamenti();
     Set_Read();
+    chooseComputerPlayers(loadExpertChoice(dataDir()));
     // The music as chosen; it plays once the media are in.
     markMusic();
     // The engine: patterns, settings applied, default name.
@@ -102,6 +105,14 @@ void VelmoraApp::Set_Read() {
 
 void VelmoraApp::Set_Write() {
     if (onSettingsChanged) onSettingsChanged();
+}
+
+void VelmoraApp::chooseComputerPlayers(bool expert) {
+    expert_ = expert;
+    game_.computerSeatsNextMatch = expert ? Chooser::Expert : Chooser::Computer;
+    qt::TableWindow& w = platform_.window();
+    w.computerPlayersEntry(0)->setChecked(!expert);
+    w.computerPlayersEntry(1)->setChecked(expert);
 }
 
 void VelmoraApp::fillMusicCaptions() {
@@ -174,6 +185,12 @@ void VelmoraApp::command(qt::Command c, int index) {
         case qt::Command::Help: toggleBox(Control::TxtHelp, Control::Text4, Control::TxtEnglish); break;
         case qt::Command::Info: toggleBox(Control::Text4, Control::TxtHelp, Control::TxtEnglish); break;
         case qt::Command::Quit: quitAsked(); break;
+        case qt::Command::ComputerPlayers:
+            // From the next match on; the file is our own, Config.qzd keeps its six lines.
+            chooseComputerPlayers(index == 1);
+            saveExpertChoice(dataDir(), expert_);
+            break;
+        case qt::Command::Hint: hint_.show(game_); break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game.h"
+#include "hint.h"
 #include "partner_panel.h"
 #include "qt_platform.h"
 #include "random.h"
@@ -45,6 +46,13 @@ public:
 
     void command(qt::Command c, int index);
 
+    // The folder of the program's own files (its settings beside Config.qzd).
+    QString dataDir() const { return programDir_; }
+    // The computer seats' player from the next match on: the expert or the characters.
+    void chooseComputerPlayers(bool expert);
+    bool expertChosen() const { return expert_; }
+    Hint& hint() { return hint_; }
+
 private:
     void fillMusicCaptions();
     // Checks the music entry of the chosen setting, unchecks the others.
@@ -53,6 +61,8 @@ private:
     void quitAsked();
 
     QString programDir_;
+    bool expert_ = false;
+    Hint hint_;
     qt::QtPlatform platform_;
     Random random_;
     Game game_;
