@@ -168,3 +168,29 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Playout,
                                            PlayoutCase{Chooser::Expert, Chooser::Expert, 0, 7, 4}));
 
 }  // namespace
+
+// The Options menu's choice of computer players reaches seats 2 to 4 when a match
+// starts, never in the middle of one.
+TEST(ComputerSeats, TheChoiceTakesEffectWhenAMatchStarts) {
+    HeadlessPlatform ui;
+    Random rng(3);
+    Game game(ui, rng);
+    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer};
+    game.st.nomi[1] = "Player";
+    ui.script = [&](Wait what) {
+        if (!sim::answerSetUp(game, ui, what, 3)) scelta_continua(game);
+    };
+    avvio_motore(game);
+    game.computerSeatsNextMatch = Chooser::Expert;
+    game.st.nuova_partita = true;
+    passata(game);
+    EXPECT_EQ(game.chooser, (std::array<Chooser, 5>{Chooser::Computer, Chooser::Computer, Chooser::Expert,
+                                                     Chooser::Expert, Chooser::Expert}));
+    game.computerSeatsNextMatch = Chooser::Computer;
+    passata(game);  // the same match goes on
+    EXPECT_EQ(game.chooser[2], Chooser::Expert);
+    game.st.nuova_partita = true;
+    passata(game);
+    EXPECT_EQ(game.chooser[2], Chooser::Computer);
+    EXPECT_EQ(game.chooser[4], Chooser::Computer);
+}
