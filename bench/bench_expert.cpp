@@ -4,7 +4,6 @@
 // (a machine shared with other work stretches the wall clock, not the work), and the
 // slowest by the wall clock too.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <algorithm>
@@ -37,7 +36,8 @@ std::vector<expert::View> collect(int tipo, int hands, std::uint64_t seed) {
     HeadlessPlatform ui;
     Random rng(seed);
     Game game(ui, rng);
-    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer};
+    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer,
+                    Chooser::Computer};
     game.st.tipo_gioco = tipo;
     game.st.velocita = 30;
     game.observer = &positions;
@@ -78,7 +78,8 @@ void BM_ExpertDecision(benchmark::State& state) {
             benchmark::DoNotOptimize(expert::choosePlay(v, viewSeed(v)));
             ms.push_back(threadMilliseconds() - cpu);
             wallMax = std::max(
-                wallMax, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                wallMax,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(ms.begin(), ms.end());

@@ -71,7 +71,7 @@ struct Position {
     std::array<int, 2> scope{};
     int lastCapturer = -1;  // seat of the latest capture; -1 none yet
     int toMove = 0;
-    int playsLeft = 0;      // plays still to make in the hand
+    int playsLeft = 0;  // plays still to make in the hand
 
     bool over() const { return playsLeft <= 0; }
     // Carries out a play of the seat to move; the last play also hands the table

@@ -22,17 +22,11 @@ struct Rng {
 // What a card is worth to the couple that takes it, in hand points: its share of the
 // cards and coins, the settebello, and its weight in the primiera.
 const std::array<double, 41> kWorth = [] {
+    // The primiera weight by value: sevens first, then sixes, aces and fives.
+    constexpr double kPrimiera[11] = {0, 0.08, 0, 0, 0, 0.04, 0.15, 0.3, 0, 0, 0};
     std::array<double, 41> w{};
-    for (int c = 1; c <= 40; ++c) {
-        w[c] = 0.1 + (c <= 10 ? 0.08 : 0.0) + (c == 7 ? 1.0 : 0.0);
-        switch (valueOfCard(c)) {
-            case 7: w[c] += 0.3; break;
-            case 6: w[c] += 0.15; break;
-            case 1: w[c] += 0.08; break;
-            case 5: w[c] += 0.04; break;
-            default: break;
-        }
-    }
+    for (int c = 1; c <= 40; ++c)
+        w[c] = 0.1 + (c <= 10 ? 0.08 : 0.0) + (c == 7 ? 1.0 : 0.0) + kPrimiera[valueOfCard(c)];
     return w;
 }();
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kKey = "computer_players=";
 
-QString pathIn(const QString& folder) { return folder + QLatin1Char('/') + QLatin1String(kComputerPlayersFile); }
+QString pathIn(const QString& folder) {
+    return folder + QLatin1Char('/') + QLatin1String(kComputerPlayersFile);
+}
 
 }  // namespace
 

@@ -37,7 +37,7 @@ bool Hint::show(Game& g) {
     // Seeded by what the user can see: the same position gives the same hint.
     const ExpertAdvice advice = expertAdvice(s, 1, viewSeed(expertView(s, 1)));
     if (advice.pos == 0) return false;
-    const double w = s.larghezza_carta, h = s.altezza_carta;
+    const double w = s.larghezza_carta;
     // The hand's cards overlap by half: the outline keeps to the part of the card in sight.
     const bool nextShown = advice.pos < s.carte_mano && inHand(s.mani[advice.pos + 1][1]);
     const double x = handLeft(s, 1, advice.pos), y = handTop(s, g.ui.drawingHeight(), 1, advice.pos);

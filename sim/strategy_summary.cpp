@@ -49,7 +49,8 @@ std::vector<StrategyStats> strategyStats(const RunTotals& totals, bool duplicate
         const std::size_t deals = results.size() / 2;
         if (duplicate && differences.size() == results.size() && deals > 0) {
             std::vector<double> perDeal(deals);
-            for (std::size_t i = 0; i < deals; ++i) perDeal[i] = (differences[i] + differences[i + deals]) / 2;
+            for (std::size_t i = 0; i < deals; ++i)
+                perDeal[i] = (differences[i] + differences[i + deals]) / 2;
             if (results.size() % 2 == 1) perDeal.push_back(differences.back());
             differences = std::move(perDeal);
         }
@@ -60,12 +61,14 @@ std::vector<StrategyStats> strategyStats(const RunTotals& totals, bool duplicate
 }
 
 std::string strategyTable(const std::vector<StrategyStats>& stats) {
-    std::string text = "per strategy        hands    won   lost   tied   mean point difference per hand (95% CI)\n";
+    std::string text =
+        "per strategy        hands    won   lost   tied   mean point difference per hand (95% CI)\n";
     char line[200];
     for (const StrategyStats& s : stats) {
         const double n = s.hands > 0 ? s.hands : 1;
-        std::snprintf(line, sizeof line, "  %-10s %10d %5.1f%% %5.1f%% %5.1f%%   %+.3f +- %.3f\n", strategyName(s.strategy),
-                      s.hands, 100 * s.won / n, 100 * s.lost / n, 100 * s.tied / n, s.meanDifference, s.halfInterval);
+        std::snprintf(line, sizeof line, "  %-10s %10d %5.1f%% %5.1f%% %5.1f%%   %+.3f +- %.3f\n",
+                      strategyName(s.strategy), s.hands, 100 * s.won / n, 100 * s.lost / n, 100 * s.tied / n,
+                      s.meanDifference, s.halfInterval);
         text += line;
     }
     return text;

@@ -97,7 +97,10 @@ TEST(ExpertRules, AgreeWithTheGamesCaptureListsOnSeededPlayouts) {
         Chooser chooser;
         int tipo;
         std::uint64_t seed;
-    } runs[] = {{Chooser::Computer, 0, 11}, {Chooser::Computer, 2, 12}, {Chooser::Random, 0, 13}, {Chooser::Random, 2, 14}};
+    } runs[] = {{Chooser::Computer, 0, 11},
+                {Chooser::Computer, 2, 12},
+                {Chooser::Random, 0, 13},
+                {Chooser::Random, 2, 14}};
     int positions = 0, bigTables = 0;
     for (const auto& run : runs)
         forEachPosition(run.chooser, run.chooser, run.tipo, run.seed, 60, [&](const GameState& s, int seat) {
@@ -267,9 +270,10 @@ TEST(ExpertFairness, HiddenCardsSwappedAmongTheOtherHandsLeaveTheChoiceUnchanged
     };
     std::vector<Snapshot> table;  // positions at several moments of real hands
     for (const int tipo : {0, 2})
-        forEachPosition(Chooser::Computer, Chooser::Computer, tipo, 21 + tipo, 3, [&](const GameState& s, int seat) {
-            if (s.giocate % 7 == 1 && s.giocate < 30) table.push_back({s, seat});
-        });
+        forEachPosition(Chooser::Computer, Chooser::Computer, tipo, 21 + tipo, 3,
+                        [&](const GameState& s, int seat) {
+                            if (s.giocate % 7 == 1 && s.giocate < 30) table.push_back({s, seat});
+                        });
     ASSERT_GE(table.size(), 16u);
     for (const Snapshot& snap : table) {
         GameState swapped = snap.state;
@@ -277,7 +281,8 @@ TEST(ExpertFairness, HiddenCardsSwappedAmongTheOtherHandsLeaveTheChoiceUnchanged
         std::vector<int*> places;
         for (int seat = 1; seat <= 4; ++seat)
             for (int p = 1; p <= swapped.carte_mano; ++p)
-                if (seat != snap.seat && inHand(swapped.mani[p][seat])) places.push_back(&swapped.mani[p][seat]);
+                if (seat != snap.seat && inHand(swapped.mani[p][seat]))
+                    places.push_back(&swapped.mani[p][seat]);
         ASSERT_GE(places.size(), 3u);
         std::vector<int> cards;
         for (int* place : places) cards.push_back(*place);

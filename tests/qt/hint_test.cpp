@@ -48,7 +48,8 @@ struct HintTurn {
     // Inside the outline's line, whatever the rounding of the card's place.
     Rgb tableCardEdge() { return p.ui().pixel(cellLeft(s, 2) + 3.5, cellTop(s, 2) + s.altezza_carta / 2); }
     Rgb handCardEdge(int k) {
-        return p.ui().pixel(handLeft(s, 1, k) + 3.5, handTop(s, p.ui().drawingHeight(), 1, k) + s.altezza_carta / 2);
+        return p.ui().pixel(handLeft(s, 1, k) + 3.5,
+                            handTop(s, p.ui().drawingHeight(), 1, k) + s.altezza_carta / 2);
     }
     void pressHint() { p.ui().window().command(qt::Command::Hint)->trigger(); }
 };
@@ -153,7 +154,8 @@ TEST(ComputerPlayers, UnreadableFilesMeanTheCharacters) {
                 {"", false},
                 {"computer_players=EXPERT\n", false},
                 {QByteArray("\0\xff\xfe", 3), false}};
-    for (const auto& row : rows) EXPECT_EQ(screens::expertFromBytes(row.bytes), row.expert) << row.bytes.toStdString();
+    for (const auto& row : rows)
+        EXPECT_EQ(screens::expertFromBytes(row.bytes), row.expert) << row.bytes.toStdString();
     EXPECT_TRUE(screens::expertFromBytes(screens::bytesForExpert(true)));
     EXPECT_FALSE(screens::expertFromBytes(screens::bytesForExpert(false)));
     // A folder that cannot be written: the choice is not saved, nothing breaks.
