@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game_state.h"
@@ -15,7 +16,7 @@
 namespace velmora {
 
 // Who chooses the plays of a seat.
-enum class Chooser { Person, Computer, Random };
+enum class Chooser { Person, Computer, Random, Expert };
 
 // One play, as it is recorded.
 struct PlayRecord {
@@ -64,7 +65,13 @@ struct Game {
     GameState st;
     Platform& ui;
     Random& rng;
+    // The stream of the seat draw, the shuffle and the dealer's choice, when it is kept
+    // apart from the players' (so two runs can be dealt the same cards); else rng.
+    Random* dealRng = nullptr;
+    Random& dealRandom() { return dealRng ? *dealRng : rng; }
     GameObserver* observer = nullptr;
+    // Set by the Options menu: who plays the computer seats (2 to 4) from the next match on.
+    std::optional<Chooser> computerSeatsNextMatch;
     std::array<Chooser, 5> chooser{Chooser::Person, Chooser::Person, Chooser::Computer, Chooser::Computer,
                                    Chooser::Computer};
 

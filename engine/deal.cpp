@@ -36,7 +36,7 @@ void seatComputerPlayers(GameState& s) {
 
 void mescola(Game& g) {
     GameState& s = g.st;
-    Random& rng = g.rng;
+    Random& rng = g.dealRandom();
     do {
         int pool[41];
         for (int k = 0; k <= kCards; ++k) pool[k] = k;
@@ -141,8 +141,8 @@ void mazzo(Game& g) {
     g.ui.print(winner == 1 ? x1 : x2, nameY, s.coppie[winner], kYellow, kFont);
 
     s.mazziere = winner;
-    g.rng.reseedFromClock();
-    const int t = static_cast<int>(10 * g.rng.uniform()) + 1;
+    g.dealRandom().reseedFromClock();
+    const int t = static_cast<int>(10 * g.dealRandom().uniform()) + 1;
     if (t < 6) s.mazziere += 2;
     s.giocatore = nextSeat(s.mazziere);
     ritardo(g, 12);

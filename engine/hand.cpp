@@ -2,6 +2,7 @@
 
 #include "cards.h"
 #include "computer_player.h"
+#include "expert_player.h"
 #include "human_turn.h"
 #include "invariants.h"
 #include "movement.h"
@@ -21,6 +22,7 @@ void choosePlay(Game& g) {
             break;
         case Chooser::Computer: gioco2(g); break;
         case Chooser::Random: gioco_casuale(g); break;
+        case Chooser::Expert: gioco_esperto(g); break;
     }
 }
 

@@ -121,6 +121,8 @@ void Gioco_Imposta(Game& g) {
 void passata(Game& g) {
     GameState& s = g.st;
     const bool matchStarts = s.nuova_partita;
+    if (matchStarts && g.computerSeatsNextMatch)
+        for (int seat = 2; seat <= 4; ++seat) g.chooser[seat] = *g.computerSeatsNextMatch;
     Gioco_Imposta(g);
     const bool drawn = s.coppie[1].empty();
     if (drawn) seatDraw(g);

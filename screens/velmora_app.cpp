@@ -36,6 +36,7 @@ VelmoraApp::VelmoraApp(QString programDir)
     w.area().onMouseDown = [this](double x, double y) {
         // The handler only sets flags and draws; it never waits.
         try {
+            hint_.clear(game_);
             Form_MouseDown(game_, x, y);
         } catch (const QuitRequested&) {
             platform_.requestQuit();
@@ -81,6 +82,7 @@ bool VelmoraApp::startUp() {
     // buttons' couples (the name is still empty), the settings.
     panel_->Leggi_Abbinamenti();
     Set_Read();
+    chooseComputerPlayers(files_.loadExpertChoice());
     // The music as chosen; it plays once the media are in.
     markMusic();
     // The engine: patterns, settings applied, default name.
@@ -145,6 +147,14 @@ void VelmoraApp::tellCannotSave(const QString& text) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+}
+
+void VelmoraApp::chooseComputerPlayers(bool expert) {
+    expert_ = expert;
+    game_.computerSeatsNextMatch = expert ? Chooser::Expert : Chooser::Computer;
+    qt::TableWindow& w = platform_.window();
+    w.computerPlayersEntry(0)->setChecked(!expert);
+    w.computerPlayersEntry(1)->setChecked(expert);
 }
 
 void VelmoraApp::fillMusicCaptions() {
@@ -215,6 +225,12 @@ void VelmoraApp::command(qt::Command c, int index) {
         case qt::Command::Help: toggleBox(Control::TxtHelp, Control::Text4, Control::TxtEnglish); break;
         case qt::Command::Info: toggleBox(Control::Text4, Control::TxtHelp, Control::TxtEnglish); break;
         case qt::Command::Quit: quitAsked(); break;
+        case qt::Command::ComputerPlayers:
+            // From the next match on; the file is our own, Config.qzd keeps its six lines.
+            chooseComputerPlayers(index == 1);
+            files_.saveExpertChoice(expert_);
+            break;
+        case qt::Command::Hint: hint_.show(game_); break;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "game.h"
 #include "observer_list.h"
+#include "hint.h"
 #include "partner_panel.h"
 #include "qt_platform.h"
 #include "random.h"
@@ -57,6 +58,11 @@ public:
     // The click of statistics button 1..3: the name box's text becomes the name, the chart is drawn.
     void showStatistics(int button);
 
+    // The computer seats' player from the next match on: the expert or the characters.
+    void chooseComputerPlayers(bool expert);
+    bool expertChosen() const { return expert_; }
+    Hint& hint() { return hint_; }
+
 private:
     void fillMusicCaptions();
     // Checks the music entry of the chosen setting, unchecks the others.
@@ -70,6 +76,8 @@ private:
     QString assetDir_;
     storage::UserFiles files_;
     ObserverList observers_;
+    bool expert_ = false;
+    Hint hint_;
     qt::QtPlatform platform_;
     Random random_;
     Game game_;

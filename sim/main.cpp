@@ -10,6 +10,7 @@
 
 #include "options.h"
 #include "run.h"
+#include "strategy_summary.h"
 
 using namespace velmora::sim;
 
@@ -20,7 +21,7 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(now) % 1000000000000ULL;
 }
 
-void printSummary(std::FILE* out, const RunTotals& t, std::uint64_t seed, double seconds) {
+void printSummary(std::FILE* out, const RunTotals& t, const Options& o, std::uint64_t seed, double seconds) {
     std::fprintf(out, "seed %llu\n", static_cast<unsigned long long>(seed));
     std::fprintf(out, "matches %d, hands %d, wins: couple 1 %d, couple 2 %d\n", t.matches, t.hands, t.wins[0],
                  t.wins[1]);
@@ -34,6 +35,8 @@ void printSummary(std::FILE* out, const RunTotals& t, std::uint64_t seed, double
     row("Primiera", t.primiera);
     row("Settebello", t.settebello);
     row("Scope", t.scope);
+    if (o.duplicate || o.strategy[0] != o.strategy[1])
+        std::fputs(strategyTable(strategyStats(t, o.duplicate)).c_str(), out);
     std::fprintf(out, "hands per second %.0f\n", seconds > 0 ? t.hands / seconds : 0.0);
 }
 
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
     if (record) std::setvbuf(record, buffer, _IOFBF, sizeof buffer);
 
     // A progress bar when the run is long and someone watches standard error.
-    const int expected = options->hands > 0 ? options->hands : options->matches * 8;
+    const int expected = (options->hands > 0 ? options->hands : options->matches * 8) * (options->duplicate ? 2 : 1);
     const bool showProgress = !options->quiet && expected >= 20000 && isatty(STDERR_FILENO);
     int shown = -1;
     const auto progress = [&](int hands) {
@@ -87,6 +90,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (record == stdout && std::fflush(stdout) != 0) return 1;
-    if (!options->quiet) printSummary(record == stdout ? stderr : stdout, totals, seed, seconds);
+    if (!options->quiet) printSummary(record == stdout ? stderr : stdout, totals, *options, seed, seconds);
     return 0;
 }

@@ -6,8 +6,17 @@ namespace velmora::sim {
 
 const char* const kUsage =
     "usage: velmora-sim [--seed N] [--matches N | --hands N] [--tipo 0|2] [--target 11|21]\n"
-    "                   [--partner random|Matteo|Maria|Carlo] [--name NAME] [--strategy computer|random]\n"
-    "                   [--record FILE|-] [--quiet]\n";
+    "                   [--partner random|Matteo|Maria|Carlo] [--name NAME] [--strategy S[,S]]\n"
+    "                   [--duplicate] [--record FILE|-] [--quiet]\n"
+    "  S: computer|random|expert; two names: couple 1 (seats 1, 3), couple 2 (seats 2, 4)\n";
+
+const char* strategyName(Strategy s) {
+    switch (s) {
+        case Strategy::Random: return "random";
+        case Strategy::Expert: return "expert";
+        default: return "computer";
+    }
+}
 
 namespace {
 
@@ -16,6 +25,15 @@ bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parseStrategy(const std::string& name, Strategy& out) {
+    for (const Strategy s : {Strategy::Computer, Strategy::Random, Strategy::Expert})
+        if (name == strategyName(s)) {
+            out = s;
+            return true;
+        }
+    return false;
 }
 
 bool validName(const std::string& name) {
@@ -34,6 +52,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         const std::string& opt = args[i];
         if (opt == "--quiet") {
             o.quiet = true;
+            continue;
+        }
+        if (opt == "--duplicate") {
+            o.duplicate = true;
             continue;
         }
         if (opt == "--help" || opt == "-h") {
@@ -85,8 +107,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (value.empty()) return bad();
             o.record = value;
         } else if (opt == "--strategy") {
-            if (value != "computer" && value != "random") return bad();
-            o.randomStrategy = value == "random";
+            const std::size_t comma = value.find(',');
+            if (!parseStrategy(value.substr(0, comma), o.strategy[0])) return bad();
+            o.strategy[1] = o.strategy[0];
+            if (comma != std::string::npos && !parseStrategy(value.substr(comma + 1), o.strategy[1])) return bad();
         }
     }
     if (matchesGiven && o.hands > 0) {

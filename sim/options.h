@@ -1,6 +1,7 @@
 // The command line of velmora-sim.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,9 +9,16 @@
 
 namespace velmora::sim {
 
+// How a seat chooses its plays: the game's computer players, the random baseline, the
+// searching expert.
+enum class Strategy { Computer, Random, Expert };
+const char* strategyName(Strategy s);
+
 struct Options {
     std::string name = "Player";
-    bool randomStrategy = false;
+    std::array<Strategy, 2> strategy{Strategy::Computer, Strategy::Computer};  // couple 1, couple 2
+    // Every deal played twice, the second time with the couples' strategies swapped.
+    bool duplicate = false;
     std::optional<std::uint64_t> seed;
     int matches = 1;
     int hands = 0;  // when set, the run stops after this many hands instead

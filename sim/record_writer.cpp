@@ -61,8 +61,8 @@ void appendPair(std::string& out, int a, int b) {
 
 }  // namespace
 
-RecordWriter::RecordWriter(std::FILE* out, std::uint64_t seed, const std::string& strategy)
-    : out_(out), seed_(seed), strategy_(strategy) {}
+RecordWriter::RecordWriter(std::FILE* out, std::uint64_t seed, const std::array<std::string, 4>& strategies)
+    : out_(out), seed_(seed), strategies_(strategies) {}
 
 void RecordWriter::flushLine() {
     line_ += '\n';
@@ -87,7 +87,18 @@ void RecordWriter::matchStarted(const GameState& s, const std::vector<std::array
         appendString(line_, s.nomi[seat]);
     }
     line_ += "],\"strategy\":";
-    appendString(line_, strategy_);
+    appendString(line_, strategies_[0]);
+    // Each seat's strategy, when they differ or one of them is the expert.
+    bool listed = false;
+    for (const std::string& s : strategies_) listed = listed || s != strategies_[0] || s == "expert";
+    if (listed) {
+        line_ += ",\"strategies\":[";
+        for (int i = 0; i < 4; ++i) {
+            if (i) line_ += ',';
+            appendString(line_, strategies_[i]);
+        }
+        line_ += ']';
+    }
     line_ += ",\"seat_draw\":";
     if (seatDraw) {
         line_ += '[';

@@ -14,7 +14,10 @@ namespace velmora::sim {
 
 class RecordWriter : public GameObserver {
 public:
-    RecordWriter(std::FILE* out, std::uint64_t seed, const std::string& strategy);
+    // `strategies`: each seat's strategy name, seat 1 first.
+    RecordWriter(std::FILE* out, std::uint64_t seed, const std::array<std::string, 4>& strategies);
+    // The seats' strategies of the matches that start from now on.
+    void setStrategies(const std::array<std::string, 4>& strategies) { strategies_ = strategies; }
 
     void matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) override;
     void cutAttempt(int couple1Card, int couple2Card) override;
@@ -30,7 +33,7 @@ private:
 
     std::FILE* out_;
     std::uint64_t seed_;
-    std::string strategy_;
+    std::array<std::string, 4> strategies_;
     std::string line_;   // the line being built
     std::string hand_;   // the hand line up to its plays
     std::string plays_;  // the plays of the current hand

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cards.h"
 #include "hand_score.h"
 #include "headless_platform.h"
 #include "human_turn.h"
@@ -14,7 +15,7 @@ namespace {
 
 class Tally : public GameObserver {
 public:
-    explicit Tally(RunTotals& totals) : t_(totals) {}
+    Tally(RunTotals& totals, const std::array<Strategy, 2>& strategy) : t_(totals), strategy_(strategy) {}
     void matchStarted(const GameState&, const std::vector<std::array<int, 2>>*) override { ++t_.matches; }
     void handScored(const GameState&, const HandPoints& p) override {
         ++t_.hands;
@@ -25,11 +26,79 @@ public:
             t_.settebello[c] += p.settebello[c];
             t_.scope[c] += p.scope[c];
         }
+        t_.results.push_back({strategy_, p.total});
     }
 
 private:
     RunTotals& t_;
+    std::array<Strategy, 2> strategy_;
 };
+
+Chooser chooserOf(Strategy s) {
+    switch (s) {
+        case Strategy::Random: return Chooser::Random;
+        case Strategy::Expert: return Chooser::Expert;
+        default: return Chooser::Computer;
+    }
+}
+
+std::array<std::string, 4> seatStrategies(const std::array<Strategy, 2>& strategy) {
+    return {strategyName(strategy[0]), strategyName(strategy[1]), strategyName(strategy[0]),
+            strategyName(strategy[1])};
+}
+
+// One pass of the run: as the options say, or (hands > 0) exactly that many hands, with
+// the couples' strategies given. With `ownDeals`, every hand is dealt from a stream of its own.
+void playPass(const Options& options, std::uint64_t seed, const std::array<Strategy, 2>& strategy, int hands,
+              bool ownDeals, RecordWriter* writer, RunTotals& totals, const std::function<void(int)>& progress) {
+    HeadlessPlatform platform;
+    Random random(seed);
+    Game game(platform, random);
+    GameState& s = game.st;
+    Random deals(dealSeed(seed, 0));
+    if (ownDeals) game.dealRng = &deals;
+
+    s.nomi[1] = options.name;
+    s.tipo_gioco = options.tipo;
+    s.scelta_punti = options.target == 21 ? 2 : 1;
+    s.velocita = 30;
+    s.scala_carte = 1;
+    for (int seat = 1; seat <= 4; ++seat) game.chooser[seat] = chooserOf(strategy[coupleOf(seat) - 1]);
+
+    ObserverList observers;
+    Tally tally(totals, strategy);
+    observers.add(&tally);
+    if (writer) {
+        writer->setStrategies(seatStrategies(strategy));
+        observers.add(writer);
+    }
+    game.observer = &observers;
+
+    // The user's part, answered as the options say.
+    const int handsBefore = totals.hands, matchesBefore = totals.matches;
+    platform.script = [&](Wait what) {
+        if (answerSetUp(game, platform, what, options.partner)) return;
+        if (what != Wait::ScoreChoice) return platform.requestQuit();  // nobody sits at seat 1 to click
+        if (progress) progress(totals.hands);
+        const int played = totals.hands - handsBefore;
+        if (ownDeals) deals = Random(dealSeed(seed, played));
+        const bool over = !partitaAperta(s);
+        if (over) ++totals.wins[s.punti_coppia1 > s.punti_coppia2 ? 0 : 1];
+        const bool done = hands > 0 ? played >= hands : over && totals.matches - matchesBefore >= options.matches;
+        if (done)
+            platform.requestQuit();
+        else if (over)
+            scelta_nuova_partita(game);
+        else
+            scelta_continua(game);
+    };
+
+    avvio_motore(game);
+    try {
+        Main(game);
+    } catch (const QuitRequested&) {
+    }
+}
 
 }  // namespace
 
@@ -45,53 +114,21 @@ bool answerSetUp(Game& g, HeadlessPlatform& ui, Wait what, int partner) {
     }
 }
 
+std::uint64_t dealSeed(std::uint64_t runSeed, int k) {
+    return runSeed * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(k + 1) * 0xbf58476d1ce4e5b9ULL;
+}
+
 RunTotals play(const Options& options, std::uint64_t seed, std::FILE* record,
                const std::function<void(int)>& progress) {
     RunTotals totals;
-    HeadlessPlatform platform;
-    Random random(seed);
-    Game game(platform, random);
-    GameState& s = game.st;
-
-    s.nomi[1] = options.name;
-    s.tipo_gioco = options.tipo;
-    s.scelta_punti = options.target == 21 ? 2 : 1;
-    s.velocita = 30;
-    s.scala_carte = 1;
-    const Chooser chooser = options.randomStrategy ? Chooser::Random : Chooser::Computer;
-    game.chooser = {chooser, chooser, chooser, chooser, chooser};
-
-    ObserverList observers;
-    Tally tally(totals);
-    observers.add(&tally);
     std::unique_ptr<RecordWriter> writer;
-    if (record) {
-        writer = std::make_unique<RecordWriter>(record, seed, options.randomStrategy ? "random" : "computer");
-        observers.add(writer.get());
-    }
-    game.observer = &observers;
-
-    // The user's part, answered as the options say.
-    platform.script = [&](Wait what) {
-        if (answerSetUp(game, platform, what, options.partner)) return;
-        if (what != Wait::ScoreChoice) return platform.requestQuit();  // nobody sits at seat 1 to click
-        if (progress) progress(totals.hands);
-        const bool over = !partitaAperta(s);
-        if (over) ++totals.wins[s.punti_coppia1 > s.punti_coppia2 ? 0 : 1];
-        const bool done =
-            options.hands > 0 ? totals.hands >= options.hands : over && totals.matches >= options.matches;
-        if (done)
-            platform.requestQuit();
-        else if (over)
-            scelta_nuova_partita(game);
-        else
-            scelta_continua(game);
-    };
-
-    avvio_motore(game);
-    try {
-        Main(game);
-    } catch (const QuitRequested&) {
+    if (record) writer = std::make_unique<RecordWriter>(record, seed, seatStrategies(options.strategy));
+    playPass(options, seed, options.strategy, options.hands, options.duplicate, writer.get(), totals, progress);
+    if (options.duplicate) {
+        // The same deals again, with the couples' strategies swapped.
+        const int deals = totals.hands;
+        playPass(options, seed, {options.strategy[1], options.strategy[0]}, deals, true, writer.get(), totals,
+                 progress);
     }
     if (writer) writer->summary(totals.matches, totals.hands, totals.wins[0], totals.wins[1]);
     return totals;

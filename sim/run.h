@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "game.h"
 #include "headless_platform.h"
@@ -13,8 +14,17 @@
 
 namespace velmora::sim {
 
+// One hand's points per couple and the couples' strategies in it.
+struct HandResult {
+    std::array<Strategy, 2> strategy{};
+    std::array<int, 2> points{};
+};
+
 struct RunTotals {
     int matches = 0, hands = 0;
+    // Every hand in order; with --duplicate the first half's deals are played again,
+    // in the same order, in the second half.
+    std::vector<HandResult> results;
     std::array<int, 2> wins{};
     // Points per couple summed over the hands, by category.
     std::array<long long, 2> carte{}, denari{}, primiera{}, settebello{}, scope{};
@@ -24,6 +34,10 @@ struct RunTotals {
 // `partner` (as the panel counts: 1 random, 2 Matteo, 3 Maria, 4 Carlo), the seat-draw
 // button and the clicks on the deck. Returns false for any other wait.
 bool answerSetUp(Game& g, HeadlessPlatform& ui, Wait what, int partner);
+
+// The seed of the dealing stream of hand `k` (from 0) of a duplicate run: both plays of a
+// deal draw its seats, cut and shuffle from the same numbers.
+std::uint64_t dealSeed(std::uint64_t runSeed, int k);
 
 // Plays the run; writes the record to `record` when it is not null. `progress` is
 // told the hands played so far after each hand.

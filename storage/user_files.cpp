@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include "computer_players_file.h"
 #include "file_io.h"
 #include "statistics_codec.h"
 #include "windows1252.h"
@@ -27,12 +28,23 @@ Settings UserFiles::loadSettings() const {
     return parseSettings(readHead(settingsPath().toStdString(), kSettingsReadLimit));
 }
 
-void UserFiles::saveSettings(const Settings& settings) {
-    // Written beside the old file and renamed over it: a failure leaves the old one
-    // whole. Unbuffered, so that a short write (a full disk) is seen before the rename.
+void UserFiles::saveSettings(const Settings& settings) { replaceWhole(settingsPath(), writeSettings(settings)); }
+
+bool UserFiles::loadExpertChoice() const {
+    // A few bytes are all the file holds; anything longer is not ours.
+    return expertFromBytes(QByteArray::fromStdString(
+        readHead((folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile)).toStdString(), 4096)));
+}
+
+void UserFiles::saveExpertChoice(bool expert) {
+    replaceWhole(folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile),
+                 bytesForExpert(expert).toStdString());
+}
+
+void UserFiles::replaceWhole(const QString& path, const std::string& bytes) {
+    // Unbuffered, so that a short write (a full disk) is seen before the rename.
     makeFolder();
-    QSaveFile file(settingsPath());
-    const std::string bytes = writeSettings(settings);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString().toStdString());
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||

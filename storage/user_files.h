@@ -35,6 +35,11 @@ public:
     // The matches of one couple (key as the records hold it, UTF-8 "Tom-Matteo");
     // nothing when there is no statistics file or it cannot be read.
     std::optional<MatchCount> countMatches(const std::string& key) const;
+    // Whether the computer seats are the expert's (our own small file); the
+    // characters when it is missing or unreadable.
+    bool loadExpertChoice() const;
+    void saveExpertChoice(bool expert);
+
     // Removes the statistics file; a missing file is no failure.
     void deleteStatistics();
 
@@ -47,6 +52,8 @@ public:
 
 private:
     void failed(const std::string& why);
+    // Writes beside the file and renames over it: a failure leaves the old one whole.
+    void replaceWhole(const QString& path, const std::string& bytes);
     // The user's data folder of an installed program may not exist yet.
     void makeFolder() const;
 

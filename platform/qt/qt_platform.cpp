@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 // own
 #include "card_pictures.h"
@@ -190,6 +192,23 @@ void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
     // The loop was ended from outside: the application itself is quitting.
     quit_ = true;
     throw QuitRequested();
+}
+
+void QtPlatform::runAside(const std::function<void()>& work) {
+    std::atomic<bool> finished = false;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    std::thread worker([&] {
+        work();
+        finished = true;
+        dispatcher->wakeUp();  // the window's loop may be asleep: let it see the end
+    });
+    // The work reads state the events do not change; it is joined even when a quit
+    // unwinds the wait, so it never outlives what it reads.
+    struct Joiner {
+        std::thread& t;
+        ~Joiner() { t.join(); }
+    } joiner{worker};
+    waitUntil(Wait::Delay, [&] { return finished.load(); });
 }
 
 void QtPlatform::processEvents() {

@@ -77,6 +77,13 @@ void TableWindow::buildMenus() {
     menus_[Menu::Rate3] = addCommand(rate, QStringLiteral("high"), Command::Rate, 3, true);
     commands_[Command::DeleteStatistics] =
         addCommand(options, QStringLiteral("Delete statistics"), Command::DeleteStatistics, 0, false);
+    options->addSeparator();
+    QMenu* players = options->addMenu(QStringLiteral("Computer players"));
+    computerPlayers_[0] = addCommand(players, QStringLiteral("Characters"), Command::ComputerPlayers, 0, true);
+    computerPlayers_[1] = addCommand(players, QStringLiteral("Expert"), Command::ComputerPlayers, 1, true);
+    computerPlayers_[0]->setChecked(true);
+    commands_[Command::Hint] = addCommand(options, QStringLiteral("Hint"), Command::Hint, 0, false);
+    commands_[Command::Hint]->setShortcut(QKeySequence(Qt::Key_H));
 
     commands_[Command::Help] = addCommand(nullptr, QStringLiteral("&Help"), Command::Help, 0, false);
     commands_[Command::Info] = addCommand(nullptr, QStringLiteral("&Info"), Command::Info, 0, false);

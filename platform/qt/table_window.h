@@ -34,6 +34,8 @@ enum class Command {
     Help,
     Info,
     Quit,
+    ComputerPlayers,   // index 0 the characters, 1 the expert
+    Hint,
 };
 
 inline constexpr int kMusicEntries = 17;
@@ -62,6 +64,7 @@ public:
     QAction* menuAction(Menu m) const;
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
+    QAction* computerPlayersEntry(int index) const { return computerPlayers_.at(index); }  // 0 Characters, 1 Expert
     QAction* command(Command c) const;
     // Captions of the music entries, in order; entries without a piece are hidden.
     void setMusicCaptions(const QStringList& titles);
@@ -88,6 +91,7 @@ private:
     std::map<Command, QAction*> commands_;
     std::array<QAction*, kMusicEntries + 1> music_{};
     QAction* sequential_ = nullptr;
+    std::array<QAction*, 2> computerPlayers_{};
 
     QPushButton* okContinua_ = nullptr;
     QLabel* lblRight_ = nullptr;

@@ -1,4 +1,5 @@
-// Many seeded hands by computer players (and by the random baseline), checked
+// Many seeded hands by computer players (and by the random baseline and the expert,
+// alone and against each other), checked
 // play by play: the card came from the player's hand, every capture is legal,
 // no card that could capture is laid, and the points agree with the cards taken.
 #include <gtest/gtest.h>
@@ -123,9 +124,10 @@ private:
 };
 
 struct PlayoutCase {
-    Chooser chooser;
+    Chooser couple1, couple2;
     int tipo;
     std::uint64_t seed;
+    int hands = 400;  // the expert's search is dearer: fewer of its hands
 };
 
 class Playout : public ::testing::TestWithParam<PlayoutCase> {};
@@ -137,10 +139,10 @@ TEST_P(Playout, EveryPlayIsLegalAndThePointsAddUp) {
     Game game(ui, rng);
     Referee referee;
     game.observer = &referee;
-    game.chooser = {c.chooser, c.chooser, c.chooser, c.chooser, c.chooser};
+    game.chooser = {c.couple1, c.couple1, c.couple2, c.couple1, c.couple2};
     game.st.tipo_gioco = c.tipo;
     game.st.nomi[1] = "Player";
-    constexpr int kHands = 400;
+    const int kHands = c.hands;
     ui.script = [&](Wait what) {
         if (sim::answerSetUp(game, ui, what, 1 + referee.hands % 4)) return;
         ASSERT_EQ(what, Wait::ScoreChoice);
@@ -157,7 +159,38 @@ TEST_P(Playout, EveryPlayIsLegalAndThePointsAddUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Playout,
-                         ::testing::Values(PlayoutCase{Chooser::Computer, 0, 1}, PlayoutCase{Chooser::Computer, 2, 2},
-                                           PlayoutCase{Chooser::Random, 0, 3}, PlayoutCase{Chooser::Random, 2, 4}));
+                         ::testing::Values(PlayoutCase{Chooser::Computer, Chooser::Computer, 0, 1},
+                                           PlayoutCase{Chooser::Computer, Chooser::Computer, 2, 2},
+                                           PlayoutCase{Chooser::Random, Chooser::Random, 0, 3},
+                                           PlayoutCase{Chooser::Random, Chooser::Random, 2, 4},
+                                           PlayoutCase{Chooser::Expert, Chooser::Computer, 0, 5, 8},
+                                           PlayoutCase{Chooser::Random, Chooser::Expert, 2, 6, 8},
+                                           PlayoutCase{Chooser::Expert, Chooser::Expert, 0, 7, 4}));
 
 }  // namespace
+
+// The Options menu's choice of computer players reaches seats 2 to 4 when a match
+// starts, never in the middle of one.
+TEST(ComputerSeats, TheChoiceTakesEffectWhenAMatchStarts) {
+    HeadlessPlatform ui;
+    Random rng(3);
+    Game game(ui, rng);
+    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer};
+    game.st.nomi[1] = "Player";
+    ui.script = [&](Wait what) {
+        if (!sim::answerSetUp(game, ui, what, 3)) scelta_continua(game);
+    };
+    avvio_motore(game);
+    game.computerSeatsNextMatch = Chooser::Expert;
+    game.st.nuova_partita = true;
+    passata(game);
+    EXPECT_EQ(game.chooser, (std::array<Chooser, 5>{Chooser::Computer, Chooser::Computer, Chooser::Expert,
+                                                     Chooser::Expert, Chooser::Expert}));
+    game.computerSeatsNextMatch = Chooser::Computer;
+    passata(game);  // the same match goes on
+    EXPECT_EQ(game.chooser[2], Chooser::Expert);
+    game.st.nuova_partita = true;
+    passata(game);
+    EXPECT_EQ(game.chooser[2], Chooser::Computer);
+    EXPECT_EQ(game.chooser[4], Chooser::Computer);
+}

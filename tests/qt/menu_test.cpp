@@ -35,8 +35,12 @@ TEST(Menus, CaptionsOfTheMenuBar) {
     EXPECT_EQ(music[0], "None");
     EXPECT_EQ(music[1], "SEQUENTIAL MODE");
     QMenu* options = top[3]->menu();
-    EXPECT_EQ(captions(options->actions()), (QStringList{"Game rate", "Delete statistics"}));
+    EXPECT_EQ(captions(options->actions()), (QStringList{"Game rate", "Delete statistics", "Computer players", "Hint"}));
     EXPECT_EQ(captions(options->actions()[0]->menu()->actions()), (QStringList{"low", "middle", "high"}));
+    QAction* players = options->actions()[3];  // after the separator
+    ASSERT_TRUE(players->menu());
+    EXPECT_EQ(captions(players->menu()->actions()), (QStringList{"Characters", "Expert"}));
+    EXPECT_EQ(options->actions().last()->shortcut(), QKeySequence(Qt::Key_H));
 }
 
 TEST(Menus, SettingsAtStartAndTheirItems) {

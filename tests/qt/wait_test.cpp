@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "process_time.h"
 #include "qt_fixture.h"
@@ -111,3 +114,31 @@ TEST(Wait, GameRateTakesEffectAtTheNextPause) {
 }
 
 }  // namespace
+
+// The expert's search: off the window's thread, the window's events going on meanwhile,
+// and joined before a quit unwinds the wait.
+TEST(Wait, WorkAsideRunsOffTheWindowsThreadWhileEventsGoOn) {
+    TestProgram p;
+    const std::thread::id windowThread = std::this_thread::get_id();
+    std::atomic<bool> eventRan = false;
+    std::thread::id workThread;
+    bool eventRanDuringWork = false;
+    QTimer::singleShot(0, [&] { eventRan = true; });
+    p.ui().runAside([&] {
+        workThread = std::this_thread::get_id();
+        for (int i = 0; i < 200 && !eventRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        eventRanDuringWork = eventRan;
+    });
+    EXPECT_NE(workThread, windowThread);
+    EXPECT_TRUE(eventRanDuringWork);
+
+    // A quit asked while the work runs: the work still finishes before the wait unwinds.
+    bool finished = false;
+    QTimer::singleShot(0, [&] { p.ui().requestQuit(); });
+    EXPECT_THROW(p.ui().runAside([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        finished = true;
+    }),
+                 QuitRequested);
+    EXPECT_TRUE(finished);
+}

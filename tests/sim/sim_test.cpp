@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "options.h"
+#include "strategy_summary.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +57,9 @@ TEST_F(Sim, WrongOptionsNameTheProblemAndWriteNothing) {
         const char* named;
     } rows[] = {{"--tipo 1", "'--tipo'"},       {"--target 15", "'--target'"}, {"--bogus", "'--bogus'"},
                 {"--seed x", "'--seed'"},        {"--matches 0", "'--matches'"}, {"--partner Mario", "'--partner'"},
-                {"--strategy smart", "'--strategy'"}, {"--hands", "'--hands'"}, {"--matches 2 --hands 3", "exclude"}};
+                {"--strategy smart", "'--strategy'"}, {"--hands", "'--hands'"}, {"--matches 2 --hands 3", "exclude"},
+                {"--strategy expert,", "'--strategy'"}, {"--strategy ,computer", "'--strategy'"},
+                {"--strategy expert,random,computer", "'--strategy'"}, {"--strategy computer,smart", "'--strategy'"}};
     for (const auto& row : rows) {
         const Result r = run(std::string(row.args) + " --record " + (dir / "rec.jsonl").string());
         EXPECT_EQ(r.status, 2) << row.args;
@@ -126,4 +130,122 @@ TEST(SimOptions, DefaultsAndValues) {
     EXPECT_EQ(o->partner, 3);
     EXPECT_EQ(o->name, "Player");
     EXPECT_EQ(o->target, 11);
+}
+
+TEST(SimOptions, StrategiesPerCoupleAndDuplicate) {
+    using velmora::sim::Strategy;
+    const struct {
+        std::vector<std::string> args;
+        Strategy couple1, couple2;
+        bool duplicate;
+    } rows[] = {{{}, Strategy::Computer, Strategy::Computer, false},
+                {{"--strategy", "expert"}, Strategy::Expert, Strategy::Expert, false},
+                {{"--strategy", "expert,computer", "--duplicate"}, Strategy::Expert, Strategy::Computer, true},
+                {{"--duplicate", "--strategy", "random,expert"}, Strategy::Random, Strategy::Expert, true}};
+    for (const auto& row : rows) {
+        std::string error;
+        const auto o = velmora::sim::parseOptions(row.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->strategy[0], row.couple1);
+        EXPECT_EQ(o->strategy[1], row.couple2);
+        EXPECT_EQ(o->duplicate, row.duplicate);
+    }
+}
+
+namespace {
+
+// The value of a key of a JSON line, up to the next key (enough for numbers and arrays of numbers).
+std::string field(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\":");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + key.size() + 3;
+    return line.substr(from, line.find(",\"", from) - from);
+}
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& kind) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"kind\":\"" + kind + "\"") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+int occurrences(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Sim, DuplicatePlaysTheSameDealsWithTheStrategiesSwapped) {
+    const Result r = run("--seed 31 --hands 3 --duplicate --strategy expert,computer --record -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto hands = linesOf(r.out, "hand");
+    ASSERT_EQ(hands.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        for (const char* key : {"deck", "hands", "dealer", "cut", "first"})
+            EXPECT_EQ(field(hands[i], key), field(hands[i + 3], key)) << key << " of deal " << i;
+    EXPECT_NE(field(hands[0], "deck"), field(hands[1], "deck"));
+    // Each pass starts a match; the expert's seats are named on its line.
+    const auto matches = linesOf(r.out, "match");
+    ASSERT_GE(matches.size(), 2u);
+    EXPECT_NE(matches.front().find("\"strategies\":[\"expert\",\"computer\",\"expert\",\"computer\"]"),
+              std::string::npos);
+    EXPECT_NE(matches.back().find("\"strategies\":[\"computer\",\"expert\",\"computer\",\"expert\"]"),
+              std::string::npos);
+    // Every expert play has no decision class and no random card: half the plays.
+    EXPECT_EQ(occurrences(r.out, "\"class\":null,\"random\":false"), 6 * 36 / 2);
+    // The summary compares the two strategies.
+    EXPECT_NE(r.err.find("per strategy"), std::string::npos);
+    EXPECT_NE(r.err.find("expert"), std::string::npos);
+    EXPECT_NE(r.err.find("computer"), std::string::npos);
+}
+
+TEST_F(Sim, ExpertRecordsAreTheSameFromTheSameSeed) {
+    const auto record = [&](const std::string& seed, const std::string& name) {
+        const fs::path file = dir / name;
+        const Result r = run("--seed " + seed + " --hands 2 --tipo 2 --strategy random,expert --record " + file.string());
+        EXPECT_EQ(r.status, 0) << r.err;
+        return slurp(file);
+    };
+    const std::string a = record("8", "a.jsonl"), b = record("8", "b.jsonl"), c = record("9", "c.jsonl");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST_F(Sim, OneStrategyForEverySeatNamesNoStrategiesUnlessExpert) {
+    const Result same = run("--seed 4 --hands 1 --strategy random --record -");
+    ASSERT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(countLines(same.out, "\"strategies\""), 0);
+    const Result expert = run("--seed 4 --hands 1 --strategy expert --record -");
+    ASSERT_EQ(expert.status, 0) << expert.err;
+    EXPECT_EQ(countLines(expert.out, "\"strategies\":[\"expert\",\"expert\",\"expert\",\"expert\"]"), 1);
+}
+
+TEST(StrategySummary, CountsHandsAndTakesTheIntervalOverDeals) {
+    using velmora::sim::Strategy;
+    velmora::sim::RunTotals t;
+    const std::array<Strategy, 2> first{Strategy::Expert, Strategy::Computer}, second{Strategy::Computer, Strategy::Expert};
+    t.results = {{first, {3, 1}}, {first, {2, 2}}, {second, {1, 2}}, {second, {4, 0}}};
+    const auto stats = velmora::sim::strategyStats(t, true);
+    ASSERT_EQ(stats.size(), 2u);
+    const auto& computer = stats[0];
+    const auto& expert = stats[1];
+    EXPECT_EQ(expert.strategy, Strategy::Expert);
+    EXPECT_EQ(expert.hands, 4);
+    EXPECT_EQ(expert.won, 2);
+    EXPECT_EQ(expert.lost, 1);
+    EXPECT_EQ(expert.tied, 1);
+    // Differences +2, 0, +1, -4; the deals' means 1.5 and -2.
+    EXPECT_DOUBLE_EQ(expert.meanDifference, -0.25);
+    EXPECT_NEAR(expert.halfInterval, 1.96 * std::sqrt(6.125) / std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(computer.won, 1);
+    EXPECT_EQ(computer.lost, 2);
+    EXPECT_DOUBLE_EQ(computer.meanDifference, 0.25);
+    // Without the pairing every hand counts alone.
+    const auto single = velmora::sim::strategyStats(t, false);
+    EXPECT_DOUBLE_EQ(single[1].meanDifference, -0.25);
+    EXPECT_GT(single[1].halfInterval, 0);
 }

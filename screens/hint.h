@@ -1,0 +1,30 @@
+// The hint on the user's turn: the card the expert would play and the table cards it
+// would take, outlined in a colour of their own, until the user's next click.
+#pragma once
+
+#include <vector>
+
+#include "color.h"
+#include "game.h"
+
+namespace velmora::screens {
+
+inline constexpr Rgb kHintBlue{0, 191, 255};
+
+class Hint {
+public:
+    // Marks the expert's play for the user, when the user may choose a card now; else
+    // does nothing. Returns whether it marked.
+    bool show(Game& g);
+    // Paints the marked cards again without their outline (those still where they were).
+    void clear(Game& g);
+    bool shown() const { return card_ != 0; }
+    int card() const { return card_; }
+    const std::vector<int>& taken() const { return taken_; }
+
+private:
+    int card_ = 0;
+    std::vector<int> taken_;
+};
+
+}  // namespace velmora::screens
