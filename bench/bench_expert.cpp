@@ -23,7 +23,7 @@ namespace {
 
 // Records the view of every seat about to play.
 class Positions : public GameObserver {
-public:
+  public:
     std::vector<expert::View> views;
     void handDealt(const GameState& s) override { views.push_back(expertView(s, s.giocatore)); }
     void cardPlayed(const GameState& s, const PlayRecord&) override {
@@ -41,20 +41,7 @@ std::vector<expert::View> collect(int tipo, int hands, std::uint64_t seed) {
     game.st.tipo_gioco = tipo;
     game.st.velocita = 30;
     game.observer = &positions;
-    int played = 0;
-    ui.script = [&](Wait what) {
-        if (sim::answerSetUp(game, ui, what, 1)) return;
-        if (what != Wait::ScoreChoice || ++played >= hands) return ui.requestQuit();
-        if (partitaAperta(game.st))
-            scelta_continua(game);
-        else
-            scelta_nuova_partita(game);
-    };
-    avvio_motore(game);
-    try {
-        Main(game);
-    } catch (const QuitRequested&) {
-    }
+    sim::playHands(game, ui, hands);
     return positions.views;
 }
 

@@ -14,7 +14,7 @@ namespace velmora::sim {
 namespace {
 
 class Tally : public GameObserver {
-public:
+  public:
     Tally(RunTotals& totals, const std::array<Strategy, 2>& strategy) : t_(totals), strategy_(strategy) {}
     void matchStarted(const GameState&, const std::vector<std::array<int, 2>>*) override { ++t_.matches; }
     void handScored(const GameState&, const HandPoints& p) override {
@@ -29,16 +29,19 @@ public:
         t_.results.push_back({strategy_, p.total});
     }
 
-private:
+  private:
     RunTotals& t_;
     std::array<Strategy, 2> strategy_;
 };
 
 Chooser chooserOf(Strategy s) {
     switch (s) {
-        case Strategy::Random: return Chooser::Random;
-        case Strategy::Expert: return Chooser::Expert;
-        default: return Chooser::Computer;
+        case Strategy::Random:
+            return Chooser::Random;
+        case Strategy::Expert:
+            return Chooser::Expert;
+        default:
+            return Chooser::Computer;
     }
 }
 
@@ -50,7 +53,8 @@ std::array<std::string, 4> seatStrategies(const std::array<Strategy, 2>& strateg
 // One pass of the run: as the options say, or (hands > 0) exactly that many hands, with
 // the couples' strategies given. With `ownDeals`, every hand is dealt from a stream of its own.
 void playPass(const Options& options, std::uint64_t seed, const std::array<Strategy, 2>& strategy, int hands,
-              bool ownDeals, RecordWriter* writer, RunTotals& totals, const std::function<void(int)>& progress) {
+              bool ownDeals, RecordWriter* writer, RunTotals& totals,
+              const std::function<void(int)>& progress) {
     HeadlessPlatform platform;
     Random random(seed);
     Game game(platform, random);
@@ -84,7 +88,8 @@ void playPass(const Options& options, std::uint64_t seed, const std::array<Strat
         if (ownDeals) deals = Random(dealSeed(seed, played));
         const bool over = !partitaAperta(s);
         if (over) ++totals.wins[s.punti_coppia1 > s.punti_coppia2 ? 0 : 1];
-        const bool done = hands > 0 ? played >= hands : over && totals.matches - matchesBefore >= options.matches;
+        const bool done =
+            hands > 0 ? played >= hands : over && totals.matches - matchesBefore >= options.matches;
         if (done)
             platform.requestQuit();
         else if (over)
@@ -102,15 +107,37 @@ void playPass(const Options& options, std::uint64_t seed, const std::array<Strat
 
 }  // namespace
 
+void playHands(Game& g, HeadlessPlatform& ui, int hands) {
+    int played = 0;
+    ui.script = [&](Wait what) {
+        if (answerSetUp(g, ui, what, 1)) return;
+        if (what != Wait::ScoreChoice || ++played >= hands) return ui.requestQuit();
+        if (partitaAperta(g.st))
+            scelta_continua(g);
+        else
+            scelta_nuova_partita(g);
+    };
+    avvio_motore(g);
+    try {
+        Main(g);
+    } catch (const QuitRequested&) {
+    }
+}
+
 bool answerSetUp(Game& g, HeadlessPlatform& ui, Wait what, int partner) {
     switch (what) {
         case Wait::PartnerPanel:
             g.st.scelta_partner = partner;
             g.st.partner_ok = true;
             return true;
-        case Wait::SeatDrawButton: ui.setVisible(Control::OKcontinua, false); return true;
-        case Wait::DeckClick: pesca_dal_mazzo(g); return true;
-        default: return false;
+        case Wait::SeatDrawButton:
+            ui.setVisible(Control::OKcontinua, false);
+            return true;
+        case Wait::DeckClick:
+            pesca_dal_mazzo(g);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -123,7 +150,8 @@ RunTotals play(const Options& options, std::uint64_t seed, std::FILE* record,
     RunTotals totals;
     std::unique_ptr<RecordWriter> writer;
     if (record) writer = std::make_unique<RecordWriter>(record, seed, seatStrategies(options.strategy));
-    playPass(options, seed, options.strategy, options.hands, options.duplicate, writer.get(), totals, progress);
+    playPass(options, seed, options.strategy, options.hands, options.duplicate, writer.get(), totals,
+             progress);
     if (options.duplicate) {
         // The same deals again, with the couples' strategies swapped.
         const int deals = totals.hands;

@@ -35,6 +35,10 @@ struct RunTotals {
 // button and the clicks on the deck. Returns false for any other wait.
 bool answerSetUp(Game& g, HeadlessPlatform& ui, Wait what, int partner);
 
+// Plays `hands` hands headless with the seats' choosers as `g` holds them, going on with
+// the match or starting the next one as the score says, then ends the match loop.
+void playHands(Game& g, HeadlessPlatform& ui, int hands);
+
 // The seed of the dealing stream of hand `k` (from 0) of a duplicate run: both plays of a
 // deal draw its seats, cut and shuffle from the same numbers.
 std::uint64_t dealSeed(std::uint64_t runSeed, int k);

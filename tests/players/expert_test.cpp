@@ -39,17 +39,7 @@ void forEachPosition(Chooser couple1, Chooser couple2, int tipo, std::uint64_t s
     game.chooser = {couple1, couple1, couple2, couple1, couple2};
     game.st.tipo_gioco = tipo;
     game.observer = &watcher;
-    int played = 0;
-    ui.script = [&](Wait what) {
-        if (sim::answerSetUp(game, ui, what, 1)) return;
-        if (what != Wait::ScoreChoice || ++played >= hands) return ui.requestQuit();
-        if (partitaAperta(game.st))
-            scelta_continua(game);
-        else
-            scelta_nuova_partita(game);
-    };
-    avvio_motore(game);
-    EXPECT_THROW(Main(game), QuitRequested);
+    sim::playHands(game, ui, hands);
 }
 
 using PlaySet = std::set<std::pair<int, Cards>>;

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "auto_user.h"
+#include "file_bytes.h"
 #include "qt_fixture.h"
 #include "statistics_codec.h"
 
@@ -25,15 +26,10 @@ using velmora::testing::TestProgram;
 
 namespace {
 
-std::string contents(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string contents(const QString& path) { return velmora::testing::fileBytes(path.toStdString()); }
 
 void write(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+    velmora::testing::writeFileBytes(path.toStdString(), bytes);
 }
 
 // Types `text` key by key, any character (the test library's own typing knows ASCII only).

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "file_bytes.h"
 #include "options.h"
 #include "strategy_summary.h"
 
@@ -21,22 +22,17 @@ struct Result {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string slurp(const fs::path& p) { return velmora::testing::fileBytes(p); }
 
 class Sim : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("velmora-sim-test-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
     Result run(const std::string& args) {
-        const std::string cmd = std::string(VELMORA_SIM) + " " + args + " >" + (dir / "out").string() + " 2>" +
-                                (dir / "err").string();
+        const std::string cmd = std::string(VELMORA_SIM) + " " + args + " >" + (dir / "out").string() +
+                                " 2>" + (dir / "err").string();
         const int raw = std::system(cmd.c_str());
         return {WEXITSTATUS(raw), slurp(dir / "out"), slurp(dir / "err")};
     }
@@ -55,11 +51,19 @@ TEST_F(Sim, WrongOptionsNameTheProblemAndWriteNothing) {
     const struct {
         const char* args;
         const char* named;
-    } rows[] = {{"--tipo 1", "'--tipo'"},       {"--target 15", "'--target'"}, {"--bogus", "'--bogus'"},
-                {"--seed x", "'--seed'"},        {"--matches 0", "'--matches'"}, {"--partner Mario", "'--partner'"},
-                {"--strategy smart", "'--strategy'"}, {"--hands", "'--hands'"}, {"--matches 2 --hands 3", "exclude"},
-                {"--strategy expert,", "'--strategy'"}, {"--strategy ,computer", "'--strategy'"},
-                {"--strategy expert,random,computer", "'--strategy'"}, {"--strategy computer,smart", "'--strategy'"}};
+    } rows[] = {{"--tipo 1", "'--tipo'"},
+                {"--target 15", "'--target'"},
+                {"--bogus", "'--bogus'"},
+                {"--seed x", "'--seed'"},
+                {"--matches 0", "'--matches'"},
+                {"--partner Mario", "'--partner'"},
+                {"--strategy smart", "'--strategy'"},
+                {"--hands", "'--hands'"},
+                {"--matches 2 --hands 3", "exclude"},
+                {"--strategy expert,", "'--strategy'"},
+                {"--strategy ,computer", "'--strategy'"},
+                {"--strategy expert,random,computer", "'--strategy'"},
+                {"--strategy computer,smart", "'--strategy'"}};
     for (const auto& row : rows) {
         const Result r = run(std::string(row.args) + " --record " + (dir / "rec.jsonl").string());
         EXPECT_EQ(r.status, 2) << row.args;
@@ -73,7 +77,8 @@ TEST_F(Sim, WrongOptionsNameTheProblemAndWriteNothing) {
 TEST_F(Sim, SameSeedGivesTheSameRecordByteForByte) {
     const auto record = [&](const std::string& seed, const std::string& name) {
         const fs::path file = dir / name;
-        const Result r = run("--seed " + seed + " --matches 2 --tipo 2 --target 21 --record " + file.string());
+        const Result r =
+            run("--seed " + seed + " --matches 2 --tipo 2 --target 21 --record " + file.string());
         EXPECT_EQ(r.status, 0) << r.err;
         return slurp(file);
     };
@@ -103,7 +108,8 @@ TEST_F(Sim, RecordHasAMatchLinePerMatchAHandLinePerHandAndASummary) {
     EXPECT_GE(hands, 3);
     // The last line sums the run up: three whole matches, each won by a couple.
     const std::string last = r.out.substr(r.out.rfind("{\"kind\""));
-    const std::string head = "{\"kind\":\"summary\",\"matches\":3,\"hands\":" + std::to_string(hands) + ",\"wins\":[";
+    const std::string head =
+        "{\"kind\":\"summary\",\"matches\":3,\"hands\":" + std::to_string(hands) + ",\"wins\":[";
     ASSERT_EQ(last.substr(0, head.size()), head);
     int wins1 = 0, wins2 = 0;
     ASSERT_EQ(std::sscanf(last.c_str() + head.size(), "%d,%d]}", &wins1, &wins2), 2);
@@ -138,10 +144,11 @@ TEST(SimOptions, StrategiesPerCoupleAndDuplicate) {
         std::vector<std::string> args;
         Strategy couple1, couple2;
         bool duplicate;
-    } rows[] = {{{}, Strategy::Computer, Strategy::Computer, false},
-                {{"--strategy", "expert"}, Strategy::Expert, Strategy::Expert, false},
-                {{"--strategy", "expert,computer", "--duplicate"}, Strategy::Expert, Strategy::Computer, true},
-                {{"--duplicate", "--strategy", "random,expert"}, Strategy::Random, Strategy::Expert, true}};
+    } rows[] = {
+        {{}, Strategy::Computer, Strategy::Computer, false},
+        {{"--strategy", "expert"}, Strategy::Expert, Strategy::Expert, false},
+        {{"--strategy", "expert,computer", "--duplicate"}, Strategy::Expert, Strategy::Computer, true},
+        {{"--duplicate", "--strategy", "random,expert"}, Strategy::Random, Strategy::Expert, true}};
     for (const auto& row : rows) {
         std::string error;
         const auto o = velmora::sim::parseOptions(row.args, error);
@@ -205,7 +212,8 @@ TEST_F(Sim, DuplicatePlaysTheSameDealsWithTheStrategiesSwapped) {
 TEST_F(Sim, ExpertRecordsAreTheSameFromTheSameSeed) {
     const auto record = [&](const std::string& seed, const std::string& name) {
         const fs::path file = dir / name;
-        const Result r = run("--seed " + seed + " --hands 2 --tipo 2 --strategy random,expert --record " + file.string());
+        const Result r =
+            run("--seed " + seed + " --hands 2 --tipo 2 --strategy random,expert --record " + file.string());
         EXPECT_EQ(r.status, 0) << r.err;
         return slurp(file);
     };
@@ -227,7 +235,8 @@ TEST_F(Sim, OneStrategyForEverySeatNamesNoStrategiesUnlessExpert) {
 TEST(StrategySummary, CountsHandsAndTakesTheIntervalOverDeals) {
     using velmora::sim::Strategy;
     velmora::sim::RunTotals t;
-    const std::array<Strategy, 2> first{Strategy::Expert, Strategy::Computer}, second{Strategy::Computer, Strategy::Expert};
+    const std::array<Strategy, 2> first{Strategy::Expert, Strategy::Computer},
+        second{Strategy::Computer, Strategy::Expert};
     t.results = {{first, {3, 1}}, {first, {2, 2}}, {second, {1, 2}}, {second, {4, 0}}};
     const auto stats = velmora::sim::strategyStats(t, true);
     ASSERT_EQ(stats.size(), 2u);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.h"
+
 using velmora::storage::parseSettings;
 using velmora::storage::Settings;
 using velmora::storage::writeSettings;
@@ -14,10 +16,7 @@ using velmora::storage::writeSettings;
 namespace {
 
 std::string fixture(const char* name) {
-    std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return velmora::testing::fileBytes(std::string(VELMORA_FIXTURES) + "/" + name);
 }
 
 TEST(SettingsFile, WritesAndReadsTheExactBytes) {

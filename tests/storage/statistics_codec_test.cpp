@@ -7,15 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.h"
+
 using namespace velmora::storage;
 
 namespace {
 
 std::string fixture(const char* name) {
-    std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return velmora::testing::fileBytes(std::string(VELMORA_FIXTURES) + "/" + name);
 }
 
 // Test texts write the pound sign, the byte A3, as '|'.

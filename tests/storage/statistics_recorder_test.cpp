@@ -1,14 +1,15 @@
 // The record of a match, appended by the engine's observer without any toolkit.
-#include <gtest/gtest.h>
+#include "statistics_recorder.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "statistics_codec.h"
-#include "statistics_recorder.h"
 
 using namespace velmora;
 
@@ -19,7 +20,8 @@ TEST(StatisticsRecorder, AppendsOneLinePerNewGame) {
         std::filesystem::temp_directory_path() / ("velmora-recorder-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string why;
-    storage::StatisticsRecorder recorder((dir / "stat.qzd").string(), [&why](const std::string& w) { why = w; });
+    storage::StatisticsRecorder recorder((dir / "stat.qzd").string(),
+                                         [&why](const std::string& w) { why = w; });
     GameState s;
     s.coppie[1] = "Tom-Carlo";
     s.punti_coppia1 = 7;
@@ -27,10 +29,8 @@ TEST(StatisticsRecorder, AppendsOneLinePerNewGame) {
     recorder.matchEnded(s);
     s.punti_coppia1 = 12;
     recorder.matchEnded(s);
-    std::ifstream in(dir / "stat.qzd", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), storage::recordLine("Tom-Carlo", 7, 11) + storage::recordLine("Tom-Carlo", 12, 11));
+    EXPECT_EQ(velmora::testing::fileBytes(dir / "stat.qzd"),
+              storage::recordLine("Tom-Carlo", 7, 11) + storage::recordLine("Tom-Carlo", 12, 11));
     EXPECT_TRUE(why.empty());
 
     // A folder where the file should be: the reason is told, nothing is thrown.

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "file_io.h"
 #include "folders.h"
 #include "statistics_codec.h"
@@ -25,15 +26,10 @@ using namespace velmora::storage;
 
 namespace {
 
-std::string contents(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string contents(const QString& path) { return velmora::testing::fileBytes(path.toStdString()); }
 
 void write(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+    velmora::testing::writeFileBytes(path.toStdString(), bytes);
 }
 
 // User files in a fresh folder, counting the notices.
@@ -215,7 +211,7 @@ TEST(UserFiles, HugeFilesAreReadToALimit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-storage-test"));
     // The user's data folder of these tests lies in a temporary home.

@@ -1,8 +1,8 @@
 // The tests of the windowed game run with one QApplication for the whole program.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 QtMessageHandler previous = nullptr;
@@ -15,7 +15,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
     previous = qInstallMessageHandler(quietHandler);
-    testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     // A program whose folder cannot be written keeps the user's files in the
     // user's data folder: here a temporary one.
     QTemporaryDir home;
