@@ -85,9 +85,11 @@ void Form_MouseDown(Game& g, double x, double y) {
             return pesca_dal_mazzo(g);
     }
     if (!(s.giocatore < 2 && s.blocco != 100)) return;
-    if (s.stato_input != InputState::Gioco1)
+    // Table cards are marked only while the turn waits for marks: a mark made during
+    // the deal or the opening pauses would outlive the play it was never meant for.
+    if (s.stato_input == InputState::Verifica)
         toggleMark(g, x, y);
-    else
+    else if (s.stato_input == InputState::Gioco1)
         chooseHandCard(g, x, y);
 }
 

@@ -164,6 +164,8 @@ void muovicarte(Game& g) {
     }
 
     for (int k = 1; k <= s.n_prese; ++k) s.prese[k] = 0;
+    // Every play ends with no card marked, so no mark can reach a later play.
+    for (CardImage& image : s.carta) image.sel = false;
     g.ui.setMenuEnabled(Menu::GameRate, true);
     g.ui.setVisible(Control::Led, false);
 }
