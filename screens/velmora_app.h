@@ -12,6 +12,7 @@
 #include "qt_platform.h"
 #include "random.h"
 #include "score_screen.h"
+#include "window_watch.h"
 
 namespace velmora::screens {
 
@@ -58,6 +59,7 @@ private:
     Game game_;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
+    std::unique_ptr<qt::WindowWatch> windowWatch_;
 };
 
 }  // namespace velmora::screens
