@@ -34,6 +34,7 @@ enum class Control {
     TxtEnglish,    // rules box
     TxtHelp,       // help box
     Text4,         // information box
+    Status,        // the status line: what happened, what the game waits for, the score
     PartnerPanel,  // the partner panel as a whole (backdrop, choices, chart, statistics buttons)
 };
 

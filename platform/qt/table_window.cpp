@@ -125,6 +125,13 @@ void TableWindow::buildControls() {
     text4_->hide();
     text4_->installEventFilter(this);
 
+    // The status line: white like the names, never in the way of a click.
+    status_ = new QLabel(area_);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+    status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     designTwips_ = {
         {Control::OKcontinua, {3492, 612}}, {Control::LblRight, {3000, 492}}, {Control::Led, {156, 156}},
         {Control::TxtEnglish, {5400, 3360}}, {Control::TxtHelp, {2952, 2412}}, {Control::Text4, {3735, 1935}},
@@ -146,6 +153,7 @@ QWidget* TableWindow::control(Control c) const {
         case Control::TxtEnglish: return txtEnglish_;
         case Control::TxtHelp: return txtHelp_;
         case Control::Text4: return text4_;
+        case Control::Status: return status_;
         case Control::PartnerPanel: return nullptr;
     }
     return nullptr;
@@ -170,6 +178,7 @@ void TableWindow::setCaption(Control c, const QString& text) {
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (c == Control::OKcontinua) okContinua_->setText(shown);
     if (c == Control::LblRight) lblRight_->setText(shown);
+    if (c == Control::Status) status_->setText(shown);
 }
 
 void TableWindow::setInfoTexts(const QString& rules, const QString& help, const QString& info) {
@@ -192,6 +201,14 @@ void TableWindow::applyFonts() {
     QFont bold = base;
     bold.setBold(true);
     okContinua_->setFont(bold);
+    status_->setFont(statusFont());
+}
+
+QFont TableWindow::statusFont() const {
+    // At least the size of the names (11 points), growing with the window.
+    QFont f = area_->font();
+    f.setPixelSize(std::max(px(11 * 96 / 72.0), px(11 * 96 / 72.0 * scale_)));
+    return f;
 }
 
 void TableWindow::rescale(QSize oldArea) {

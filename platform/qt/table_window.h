@@ -59,6 +59,9 @@ public:
     void setCaption(Control c, const QString& text);
     void setInfoTexts(const QString& rules, const QString& help, const QString& info);
 
+    // The status line's font: at least the names' size.
+    QFont statusFont() const;
+
     QAction* menuAction(Menu m) const;
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
@@ -96,6 +99,7 @@ private:
     QTextEdit* txtEnglish_ = nullptr;
     QTextEdit* txtHelp_ = nullptr;
     QLabel* text4_ = nullptr;
+    QLabel* status_ = nullptr;
     // Sizes designed in twips; a control sized by the game keeps its pixel size instead.
     std::map<Control, QSizeF> designTwips_;
     std::map<Control, QSizeF> fixedPixels_;
