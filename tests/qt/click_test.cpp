@@ -22,9 +22,10 @@ namespace {
 struct Table {
     TestProgram p{QSize(1280, 900)};
 
-    Table(std::array<int, 9> hand, std::vector<std::array<int, 3>> table) {
+    Table(std::array<int, 9> hand, std::vector<std::array<int, 3>> table, int rows = kRows) {
         p.setUpMatch();
         GameState& s = p.st();
+        s.righe_tavolo = rows;
         s.carte_mano = 9;
         s.giocatore = 1;
         s.blocco = 0;  // as at the start of the program: no play has locked it yet
@@ -130,6 +131,44 @@ TEST(Clicks, ADoubleClickOnTheDeckDrawsOneCard) {
     t.settle();
     EXPECT_EQ(s.carta_giocata, 0);
     EXPECT_EQ(t.p.ui().cardSounds(), sounds + 1);
+}
+
+TEST(Clicks, AGrownGridLiesClearOfTheHandAndTakesClicksOnWhatShows) {
+    // Four rows: a 3 in row 3 partly under a 4 in row 4; the user plays a 7.
+    Table t({11, 12, 13, 14, 15, 16, 17, 18, 19}, {{1, 1, 21}, {1, 3, 3}, {1, 4, 4}, {2, 4, 38}}, 4);
+    GameState& s = t.p.st();
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    // Row 4 ends above the user's name and hand.
+    EXPECT_LT(cellTop(s, 4) + h, 2 * s.centro_y - h - 30);
+    const QPoint handCard = t.hand(2);
+    const QPoint visiblePartOfThe3(static_cast<int>(cellLeft(s, 1) + w / 2), static_cast<int>(cellTop(s, 3) + 5));
+    const QPoint the4 = t.cell(1, 4);
+    std::vector<std::vector<int>> marked;
+    int waits = 0;
+    t.p.script = [&](Wait w) {
+        if (w == Wait::UserCard) AutoUser::click(t.area(), t.hand(7));
+        if (w != Wait::UserMarks) return;
+        std::vector<int> now;
+        for (int c = 1; c <= kCards; ++c)
+            if (s.carta[c].sel) now.push_back(c);
+        marked.push_back(now);
+        const QPoint next[] = {handCard, visiblePartOfThe3, the4};
+        if (waits < 3) {
+            // A click on the hand marks nothing: the next wait begins only after a marking click.
+            if (waits == 0) AutoUser::click(t.area(), next[0]);
+            AutoUser::click(t.area(), next[waits == 0 ? 1 : 2]);
+        }
+        ++waits;
+    };
+    gioco1(t.p.game());
+    ASSERT_GE(marked.size(), 2u);
+    EXPECT_TRUE(marked[0].empty());
+    EXPECT_EQ(marked[1], std::vector<int>{3});
+    ASSERT_EQ(s.n_prese, 2);
+    EXPECT_EQ(s.prese[1], 3);
+    EXPECT_EQ(s.prese[2], 4);
+    // The marks show on the visible part of each card.
+    EXPECT_EQ(t.p.ui().pixel(cellLeft(s, 1) + 2, cellTop(s, 3) + 5), kMarkRed);
 }
 
 }  // namespace
