@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <cmath>
+
 // own
 #include "card_pictures.h"
 #include "qt_color.h"
@@ -117,6 +119,7 @@ void TableWindow::buildControls() {
     txtEnglish_->viewport()->installEventFilter(this);
     txtHelp_ = new QTextEdit(area_);
     txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp_->setLineWrapMode(QTextEdit::NoWrap);  // its lines are broken where they are written
     txtHelp_->hide();
     txtHelp_->viewport()->installEventFilter(this);
     text4_ = new QLabel(area_);
@@ -185,6 +188,17 @@ void TableWindow::setInfoTexts(const QString& rules, const QString& help, const 
     txtEnglish_->setPlainText(rules);
     txtHelp_->setPlainText(help);
     text4_->setText(info);
+    fitTextBoxes();
+}
+
+void TableWindow::fitTextBoxes() {
+    // The system's font may be larger than the design's: the help and information
+    // boxes grow (never shrink) until every line shows.
+    const QSizeF help = txtHelp_->document()->size();
+    const int frame = 2 * txtHelp_->frameWidth();
+    txtHelp_->resize(std::max(txtHelp_->width(), static_cast<int>(std::ceil(help.width())) + frame),
+                     std::max(txtHelp_->height(), static_cast<int>(std::ceil(help.height())) + frame));
+    text4_->resize(text4_->size().expandedTo(text4_->sizeHint()));
 }
 
 QAction* TableWindow::menuAction(Menu m) const { return menus_.at(m); }
@@ -202,6 +216,7 @@ void TableWindow::applyFonts() {
     bold.setBold(true);
     okContinua_->setFont(bold);
     status_->setFont(statusFont());
+    fitTextBoxes();
 }
 
 QFont TableWindow::statusFont() const {

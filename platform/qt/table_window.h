@@ -83,6 +83,7 @@ private:
     void buildControls();
     void rescale(QSize oldArea);
     void applyFonts();
+    void fitTextBoxes();
     QAction* addCommand(QMenu* menu, const QString& caption, Command c, int index, bool checkable);
 
     DrawingArea* area_ = nullptr;
