@@ -147,11 +147,7 @@ void ScoreScreen::load() {
         setColours(l, Qt::white, kPaleGreen);
         l->hide();
     }
-    QFont buttons = font();
-    buttons.setPixelSize(std::max(qt::px(11 * 96 / 72.0), px(d(11 * 96 / 72.0))));
-    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_}) w->setFont(buttons);
-    buttons.setBold(true);
-    resultLine_->setFont(buttons);
+    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_}) w->setFont(buttonFont());
     placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), area_->height());
     loaded_ = true;
 }
@@ -170,6 +166,13 @@ void ScoreScreen::placeButtons(double top, double bottom) {
     const double by = y + 3 * line + gap;
     continueButton_->setGeometry(px(bx), px(by), button.width(), button.height());
     newGameButton_->setGeometry(px(bx + button.width() + gap), px(by), button.width(), button.height());
+}
+
+QFont ScoreScreen::buttonFont() const {
+    // At least the size of the table's names, growing with the window.
+    QFont f = font();
+    f.setPixelSize(std::max(qt::px(11 * 96 / 72.0), px(d(11 * 96 / 72.0))));
+    return f;
 }
 
 QPushButton* ScoreScreen::defaultButton() const {
@@ -256,7 +259,14 @@ void ScoreScreen::setContinueEnabled(bool enabled) {
 }
 
 void ScoreScreen::setMatchResult(const std::string& line) {
+    QFont bold = buttonFont();
+    bold.setBold(true);
+    resultLine_->setFont(bold);
     resultLine_->setText(QString::fromStdString(line));
+    // On one line where a smaller font allows it.
+    qt::shrinkFontUntil(resultLine_, [this] {
+        return resultLine_->fontMetrics().horizontalAdvance(resultLine_->text()) <= resultLine_->width();
+    });
     resultLine_->setVisible(!line.empty());
 }
 

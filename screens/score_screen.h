@@ -72,6 +72,7 @@ private:
     int bottomOf(int index) const;
     // The result line and the buttons in the middle, between the couples' tables.
     void placeButtons(double top, double bottom);
+    QFont buttonFont() const;
 
     qt::DrawingArea* area_ = nullptr;
     QAction *continua_ = nullptr, *newgame_ = nullptr, *quit_ = nullptr;
