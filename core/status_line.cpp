@@ -61,8 +61,9 @@ std::string score(const GameState& s) {
 std::string matchWon(const GameState& s) {
     const int winner = s.punti_coppia1 > s.punti_coppia2 ? 1 : 2, loser = 3 - winner;
     const int by = couplePoints(s, winner) - couplePoints(s, loser);
-    return s.coppie[winner] + " win the match by " + std::to_string(by) + (by == 1 ? " point, " : " points, ") +
-           std::to_string(couplePoints(s, winner)) + " to " + std::to_string(couplePoints(s, loser));
+    return s.coppie[winner] + " win the match by " + std::to_string(by) +
+           (by == 1 ? " point, " : " points, ") + std::to_string(couplePoints(s, winner)) + " to " +
+           std::to_string(couplePoints(s, loser));
 }
 
 std::string lines(const GameState& s) {

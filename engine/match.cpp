@@ -87,17 +87,15 @@ void Gioco_Imposta(Game& g) {
     g.ui.placePartnerPanel(s.centro_x, s.centro_y);
     for (CardImage& image : s.carta) image.sel = false;
     placeSeatDrawButton(g);
-    if (!s.nuova_partita) {
-        status::happened(g, {});
-        return;
-    }
+    status::happened(g, {});
+    if (!s.nuova_partita) return;
 
     // A new match: the partner panel. The table is laid out after it, for the size
     // the window has then.
-    status::happened(g, {});
     status::waitFor(g, status::partnerPanel());
     g.ui.setVisible(Control::PartnerPanel, true);
     g.ui.waitUntil(Wait::PartnerPanel, [&s] { return s.partner_ok; });
+    s.passo_laterali = (g.ui.outerWidthTwips() == 9672 || s.tipo_gioco == 2) ? 0.65 : 1;
     imposta_geometria(g);
     placeSeatDrawButton(g);
     g.ui.setMenuEnabled(Menu::Score1, false);
@@ -115,7 +113,6 @@ void Gioco_Imposta(Game& g) {
     g.ui.clearSurface();
     s.partner_ok = false;
     g.ui.setNameBox(s.nomi[1]);
-    s.passo_laterali = (g.ui.outerWidthTwips() == 9672 || s.tipo_gioco == 2) ? 0.65 : 1;
     g.ui.setMenuEnabled(Menu::TipoGioco0, false);
     g.ui.setMenuEnabled(Menu::TipoGioco2, false);
 

@@ -1,8 +1,9 @@
 // The status line's words, made from the game's state.
+#include "status_line.h"
+
 #include <gtest/gtest.h>
 
 #include "headless_platform.h"
-#include "status_line.h"
 
 using namespace velmora;
 
@@ -65,8 +66,9 @@ TEST(StatusLine, LinesKeepTheLastEventUntilTheNext) {
     g.st.coppie = {"", "Anna-Maria", "Matteo-Carlo"};
     status::happened(g, "Matteo lays a 4");
     status::waitFor(g, status::userCard());
-    EXPECT_EQ(status::lines(g.st),
-              "Matteo lays a 4\nYour turn: click a card of your hand\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");
+    EXPECT_EQ(
+        status::lines(g.st),
+        "Matteo lays a 4\nYour turn: click a card of your hand\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");
     // An event replaces the last one and ends the wait.
     status::happened(g, "Anna takes 4 with a 4");
     EXPECT_EQ(status::lines(g.st), "Anna takes 4 with a 4\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");

@@ -141,7 +141,8 @@ TEST(Clicks, AGrownGridLiesClearOfTheHandAndTakesClicksOnWhatShows) {
     // Row 4 ends above the user's name and hand.
     EXPECT_LT(cellTop(s, 4) + h, 2 * s.centro_y - h - 30);
     const QPoint handCard = t.hand(2);
-    const QPoint visiblePartOfThe3(static_cast<int>(cellLeft(s, 1) + w / 2), static_cast<int>(cellTop(s, 3) + 5));
+    const QPoint visiblePartOfThe3(static_cast<int>(cellLeft(s, 1) + w / 2),
+                                   static_cast<int>(cellTop(s, 3) + 5));
     const QPoint the4 = t.cell(1, 4);
     std::vector<std::vector<int>> marked;
     int waits = 0;

@@ -34,7 +34,8 @@ void expectLaidOutFor(TestProgram& p, QSize area) {
             if (const int c = s.tavolo[col][row]) {
                 EXPECT_EQ(s.carta[c].left, cellLeft(s, col));
                 EXPECT_EQ(s.carta[c].top, cellTop(s, row));
-                EXPECT_NE(p.ui().pixel(cellLeft(s, col) + s.larghezza_carta / 2, cellTop(s, row) + 10), kTableGreen);
+                EXPECT_NE(p.ui().pixel(cellLeft(s, col) + s.larghezza_carta / 2, cellTop(s, row) + 10),
+                          kTableGreen);
             }
     for (int k = 1; k <= s.carte_mano; ++k)
         if (inHand(s.mani[k][1])) {

@@ -31,8 +31,8 @@ TEST(StatusLine, SaysWhatTheTableWaitsForAndWhatHappened) {
             // The same words as the game's state makes, inside the band, not cut.
             EXPECT_EQ(shown.toStdString(), status::lines(s));
             const Box band = statusBand(s);
-            EXPECT_EQ(label->geometry(), QRect(qt::px(band.x), qt::px(band.y), qt::px(band.width),
-                                               qt::px(band.height)));
+            EXPECT_EQ(label->geometry(),
+                      QRect(qt::px(band.x), qt::px(band.y), qt::px(band.width), qt::px(band.height)));
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << shown.toStdString();
             EXPECT_TRUE(label->isVisible());
         }

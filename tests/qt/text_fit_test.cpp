@@ -6,9 +6,9 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -75,7 +75,11 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
         QApplication::sendEvent(over, &move);
     };
     const std::pair<QLabel*, std::function<void()>> shows[] = {
-        {panel.PlAdv, [&] { QFocusEvent in(QEvent::FocusIn); QApplication::sendEvent(panel.Text5, &in); }},
+        {panel.PlAdv,
+         [&] {
+             QFocusEvent in(QEvent::FocusIn);
+             QApplication::sendEvent(panel.Text5, &in);
+         }},
         {panel.PlAdv, [&] { hover(panel.Text5); }},
         {panel.Adv, [&] { hover(panel.CMDStat[1]); }},
     };
@@ -97,13 +101,15 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
     p.setUpMatch();
     s.coppie = {"", "Player-Matteo", "Maria-Carlo"};
     auto* okContinua = static_cast<QPushButton*>(w.control(Control::OKcontinua));
-    w.setCaption(Control::OKcontinua, QStringLiteral("Player-Matteo will play in couple\rGo to dealer choice"));
+    w.setCaption(Control::OKcontinua,
+                 QStringLiteral("Player-Matteo will play in couple\rGo to dealer choice"));
     expectButtonFits("seat-draw button", okContinua);
     auto* copyright = static_cast<QLabel*>(w.control(Control::LblRight));
     expectLabelFits("copyright", copyright, copyright->text());
     auto* help = static_cast<QTextEdit*>(w.control(Control::TxtHelp));
     help->show();
-    EXPECT_LE(help->document()->size().height(), help->viewport()->height()) << "help lines fall outside the box";
+    EXPECT_LE(help->document()->size().height(), help->viewport()->height())
+        << "help lines fall outside the box";
     EXPECT_LE(help->document()->idealWidth(), help->viewport()->width());
     help->hide();
     auto* info = static_cast<QLabel*>(w.control(Control::Text4));
@@ -136,10 +142,11 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFit,
-                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080),
-                                           QSize(2560, 1440), QSize(3840, 2160)),
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+                                           QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
                          });
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace {
 
 xcb_window_t findByName(xcb_connection_t* c, xcb_window_t w, const std::string& name) {
-    if (auto* prop = xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
-                                            nullptr)) {
+    if (auto* prop = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr)) {
         const std::string found(static_cast<const char*>(xcb_get_property_value(prop)),
                                 static_cast<size_t>(xcb_get_property_value_length(prop)));
         std::free(prop);
@@ -20,7 +20,8 @@ xcb_window_t findByName(xcb_connection_t* c, xcb_window_t w, const std::string& 
     if (!tree) return 0;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     xcb_window_t match = 0;
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !match; ++i) match = findByName(c, children[i], name);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !match; ++i)
+        match = findByName(c, children[i], name);
     std::free(tree);
     return match;
 }
