@@ -161,6 +161,7 @@ void Verifica(Game& g) {
         waitForUser(g, Wait::UserMarks, [&s, seen] { return s.mark_changes != seen; });
     }
     s.blocco = 100;
+    status::waitFor(g, {});
     ritardo(g, 2);
 }
 

@@ -66,13 +66,6 @@ namespace {
 
 void erase(Game& g, double x1, double y1, double x2, double y2) { g.ui.fillBox(x1, y1, x2, y2, kTableGreen); }
 
-// The capture mark: a red outline just inside the card's recorded place.
-void outlineMark(Game& g, int card) {
-    const CardImage& image = g.st.carta[card];
-    const double w = g.st.larghezza_carta, h = g.st.altezza_carta;
-    g.ui.outlineBox(image.left + 2, image.top + 2, image.left + w - 2, image.top + h - 2, kMarkRed);
-}
-
 // A capture: the played card and the cards it takes go to the couple's pile.
 void moveCapture(Game& g) {
     GameState& s = g.st;
@@ -276,7 +269,7 @@ void ridisegna_griglia(Game& g) {
         const int c = s.tavolo[col][row];
         if (c == 0) return;
         paintCard(g, c, cellLeft(s, col), cellTop(s, row));
-        if (s.carta[c].sel) outlineMark(g, c);
+        if (s.carta[c].sel) marca_carta(g, c);
     });
 }
 
@@ -291,7 +284,12 @@ void disegna_mucchi(Game& g) {
     }
 }
 
-void marca_carta(Game& g, int card) { outlineMark(g, card); }
+void marca_carta(Game& g, int card) {
+    // A red outline just inside the card's recorded place.
+    const CardImage& image = g.st.carta[card];
+    const double w = g.st.larghezza_carta, h = g.st.altezza_carta;
+    g.ui.outlineBox(image.left + 2, image.top + 2, image.left + w - 2, image.top + h - 2, kMarkRed);
+}
 
 void ord_crescente_carte(GameState& s, int seat) {
     // Stable by value, as the passes of swaps would leave it: a counting sort (a hand

@@ -27,7 +27,9 @@ void imposta_geometria(Game& g) {
 }
 
 bool geometriaScaduta(const Game& g) {
-    return g.ui.drawingWidth() != g.st.larghezza_area || g.ui.drawingHeight() != g.st.altezza_area;
+    // Where nothing shows, the size never changes.
+    return g.ui.shows() &&
+           (g.ui.drawingWidth() != g.st.larghezza_area || g.ui.drawingHeight() != g.st.altezza_area);
 }
 
 Box statusBand(const GameState& s) {
