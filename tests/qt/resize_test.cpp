@@ -1,7 +1,7 @@
 // The table follows the window's present size: a window resized while the partner
-// panel is up, while the user's card is awaited and between two hands is laid out
-// and drawn again for the new size before the next click is taken, and the
-// mouse plays on from the new places.
+// panel is up, during the cut, while the user's card is awaited and between two
+// hands is laid out and drawn again for the new size before the next click is
+// taken, and the mouse plays on from the new places.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -48,16 +48,28 @@ TEST(Resize, TheTableFollowsTheWindowInEveryWait) {
     TestProgram p(QSize(1280, 900));
     AutoUser user(*p.app);
     user.matches = 1;
-    const QSize duringPanel(1100, 760), duringTurn(1500, 1000), betweenHands(1024, 700);
-    int userCards = 0, scoreWindows = 0, checks = 0;
+    const QSize duringPanel(1100, 760), duringCut(1200, 820), duringTurn(1500, 1000), betweenHands(1024, 700);
+    int userCards = 0, scoreWindows = 0, checks = 0, deckClicks = 0;
     bool resizedInTurn = false, nextHand = false;
     p.ui().onWait = [&](Wait w) {
         if (w == Wait::PartnerPanel) p.resize(duringPanel);
+        if (w == Wait::DeckClick && ++deckClicks <= 2) {
+            const GameState& s = p.st();
+            if (deckClicks == 1) {
+                EXPECT_EQ(s.larghezza_area, duringPanel.width());
+                p.resize(duringCut);
+                return;
+            }
+            // The deck lies in the middle of the new size.
+            EXPECT_EQ(s.larghezza_area, duringCut.width());
+            EXPECT_NE(p.ui().pixel(duringCut.width() / 2, duringCut.height() / 2), kTableGreen);
+            ++checks;
+        }
         if (w == Wait::UserCard) {
             ++userCards;
             if (userCards == 1 || (resizedInTurn && userCards == 4)) {
-                SCOPED_TRACE(userCards == 1 ? "after the panel" : "after a resize in the turn");
-                expectLaidOutFor(p, userCards == 1 ? duringPanel : duringTurn);
+                SCOPED_TRACE(userCards == 1 ? "after the cut" : "after a resize in the turn");
+                expectLaidOutFor(p, userCards == 1 ? duringCut : duringTurn);
                 ++checks;
             }
             if (userCards == 3) {
@@ -86,7 +98,7 @@ TEST(Resize, TheTableFollowsTheWindowInEveryWait) {
         user.act(w);
     };
     EXPECT_EQ(p.app->run(), 0);
-    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(checks, 4);
     EXPECT_GE(scoreWindows, 2);
 }
 
