@@ -47,12 +47,13 @@ void expectLaidOutFor(TestProgram& p, QSize area) {
 TEST(Resize, TheTableFollowsTheWindowInEveryWait) {
     TestProgram p(QSize(1280, 900));
     AutoUser user(*p.app);
-    user.matches = 1;
+    // A hand may decide a match (many sweeps): the next hand is then a new match's.
+    user.matches = 2;
     const QSize duringPanel(1100, 760), duringCut(1200, 820), duringTurn(1500, 1000), betweenHands(1024, 700);
-    int userCards = 0, scoreWindows = 0, checks = 0, deckClicks = 0;
+    int userCards = 0, scoreWindows = 0, checks = 0, deckClicks = 0, panels = 0;
     bool resizedInTurn = false, nextHand = false;
     p.ui().onWait = [&](Wait w) {
-        if (w == Wait::PartnerPanel) p.resize(duringPanel);
+        if (w == Wait::PartnerPanel && ++panels == 1) p.resize(duringPanel);
         if (w == Wait::DeckClick && ++deckClicks <= 2) {
             const GameState& s = p.st();
             if (deckClicks == 1) {
