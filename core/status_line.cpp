@@ -10,9 +10,7 @@ std::string withArticle(int value) { return (value == 8 ? "an " : "a ") + std::t
 
 int couplePoints(const GameState& s, int couple) { return couple == 1 ? s.punti_coppia1 : s.punti_coppia2; }
 
-void show(Game& g) {
-    if (g.ui.shows()) g.ui.setCaption(Control::Status, lines(g.st));
-}
+void show(Game& g) { g.ui.setCaption(Control::Status, lines(g.st)); }
 
 }  // namespace
 
@@ -73,12 +71,12 @@ std::string lines(const GameState& s) {
     return out;
 }
 
-void waitFor(Game& g, std::string text) {
+void setWait(Game& g, std::string text) {
     g.st.stato_attesa = std::move(text);
     show(g);
 }
 
-void happened(Game& g, std::string text) {
+void setEvent(Game& g, std::string text) {
     g.st.stato_evento = std::move(text);
     g.st.stato_attesa.clear();
     show(g);
@@ -97,7 +95,7 @@ void playMade(Game& g, int playedCard, const std::vector<int>& taken, bool isSwe
         text = capture(name, valueOf(playedCard), values);
     }
     if (isSweep) text += ". " + sweep(s.coppie[coupleOf(s.giocatore)]);
-    happened(g, std::move(text));
+    setEvent(g, std::move(text));
 }
 
 }  // namespace velmora::status

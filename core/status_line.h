@@ -40,9 +40,22 @@ std::string matchWon(const GameState& s);
 // The lines shown: the last event, the wait, the score (empty lines left out).
 std::string lines(const GameState& s);
 
-// Sets what the game waits for, or what just happened, and shows the lines.
-void waitFor(Game& g, std::string text);
-void happened(Game& g, std::string text);
+// Sets what the game waits for, or what just happened, and shows the lines. The
+// text is made (`make()`) only where something shows: the headless game, which
+// plays millions of hands, pays nothing for it.
+void setWait(Game& g, std::string text);
+void setEvent(Game& g, std::string text);
+template <typename MakeText>
+void waitFor(Game& g, MakeText&& make) {
+    if (g.ui.shows()) setWait(g, make());
+}
+template <typename MakeText>
+void happened(Game& g, MakeText&& make) {
+    if (g.ui.shows()) setEvent(g, make());
+}
+// No text: for a wait or an event that is over.
+inline std::string nothing() { return {}; }
+
 // The event of the play just carried out by seat giocatore (a capture or a laid card, and a sweep).
 void playMade(Game& g, int playedCard, const std::vector<int>& taken, bool isSweep);
 

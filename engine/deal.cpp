@@ -129,7 +129,7 @@ struct CutScene {
 void drawFromDeck(Game& g, const CutScene& scene, int couple) {
     GameState& s = g.st;
     s.carta_giocata = 0;
-    status::waitFor(g, status::deckClick(s, couple));
+    status::waitFor(g, [&] { return status::deckClick(s, couple); });
     for (;;) {
         g.ui.waitUntil(Wait::DeckClick, [&g, &s] { return s.carta_giocata != 0 || geometriaScaduta(g); });
         if (s.carta_giocata != 0) return;
@@ -178,7 +178,7 @@ void mazzo(Game& g) {
         g.ui.beep();
         g.ui.print(s.centro_x - 10, s.centro_y + 100, "Repeat", kWhite, kFont);
         scene.repeat = true;
-        status::happened(g, status::cutRepeat());
+        status::happened(g, status::cutRepeat);
         ++s.pos_mano;
     }
     const int winner = r > o ? 1 : 2;
@@ -190,7 +190,7 @@ void mazzo(Game& g) {
     const int t = static_cast<int>(10 * g.rng.uniform()) + 1;
     if (t < 6) s.mazziere += 2;
     s.giocatore = nextSeat(s.mazziere);
-    status::happened(g, status::cutWon(s, winner) + ": " + status::deals(s));
+    status::happened(g, [&] { return status::cutWon(s, winner) + ": " + status::deals(s); });
     ritardo(g, 12);
     g.ui.clearSurface();
     s.stato_input = InputState::None;

@@ -61,7 +61,7 @@ void collectTable(Game& g) {
     s.carta_giocata = s.prese[1];
     if (g.observer)
         g.observer->tableCollected(s, std::vector<int>(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese));
-    if (s.n_prese > 0) status::happened(g, status::collected(s.coppie[coupleOf(s.giocatore)]));
+    if (s.n_prese > 0) status::happened(g, [&] { return status::collected(s.coppie[coupleOf(s.giocatore)]); });
     muovicarte(g);
 }
 
@@ -112,7 +112,7 @@ void Gioco(Game& g) {
         if (user) s.somma = 0;
         // A window that changed size meanwhile: the table is laid out again before the play.
         if (geometriaScaduta(g)) ridisegna_tavolo(g);
-        if (!user) status::waitFor(g, status::playing(s));
+        if (!user) status::waitFor(g, [&] { return status::playing(s); });
         Posiziona_Players(g);
         choosePlay(g);
         if (user) g.rng.reseedFromClock();
@@ -132,7 +132,7 @@ void Gioco(Game& g) {
     ritardo(g, 1);
     tallies(s);
     calcsettanta(s);
-    status::happened(g, status::handOver());
+    status::happened(g, status::handOver);
     g.ui.clearSurface();
     for (int c = 1; c <= kCards; ++c) s.carta[c].left = s.carta[c].top = 2500;
 }

@@ -29,14 +29,14 @@ void seatDraw(Game& g) {
     GameState& s = g.st;
     mescola(g);
     g.ui.clearSurface();
-    status::waitFor(g, status::seatDraw());
+    status::waitFor(g, status::seatDraw);
     Scelta_Casuale(g);
     formCouples(s);
     g.ui.beep();
     s.coppia_annunciata = s.sorteggiato1 == 1 ? 1 : 2;
     g.ui.setCaption(Control::OKcontinua, s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
     g.ui.setVisible(Control::OKcontinua, true);
-    status::waitFor(g, status::seatDrawButton());
+    status::waitFor(g, status::seatDrawButton);
     g.ui.waitUntil(Wait::SeatDrawButton, [&g] { return !g.ui.isVisible(Control::OKcontinua); });
 }
 
@@ -87,12 +87,12 @@ void Gioco_Imposta(Game& g) {
     g.ui.placePartnerPanel(s.centro_x, s.centro_y);
     for (CardImage& image : s.carta) image.sel = false;
     placeSeatDrawButton(g);
-    status::happened(g, {});
+    status::happened(g, status::nothing);
     if (!s.nuova_partita) return;
 
     // A new match: the partner panel. The table is laid out after it, for the size
     // the window has then.
-    status::waitFor(g, status::partnerPanel());
+    status::waitFor(g, status::partnerPanel);
     g.ui.setVisible(Control::PartnerPanel, true);
     g.ui.waitUntil(Wait::PartnerPanel, [&s] { return s.partner_ok; });
     s.passo_laterali = (g.ui.outerWidthTwips() == 9672 || s.tipo_gioco == 2) ? 0.65 : 1;

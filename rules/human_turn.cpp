@@ -130,7 +130,7 @@ void gioco1(Game& g) {
     GameState& s = g.st;
     s.blocco = 0;
     s.stato_input = InputState::Gioco1;
-    status::waitFor(g, status::userCard());
+    status::waitFor(g, status::userCard);
     waitForUser(g, Wait::UserCard, [&s] { return s.carta_giocata != 0; });
     s.stato_input = InputState::None;
     s.blocco = 0;
@@ -150,7 +150,7 @@ void Verifica(Game& g) {
         return;
     }
     s.stato_input = InputState::Verifica;
-    status::waitFor(g, status::userMarks(s));
+    status::waitFor(g, [&s] { return status::userMarks(s); });
     for (;;) {
         // The marking is checked as soon as it changes, before any further click
         // can arrive, so the lock never closes over an illegal marking.
@@ -161,7 +161,7 @@ void Verifica(Game& g) {
         waitForUser(g, Wait::UserMarks, [&s, seen] { return s.mark_changes != seen; });
     }
     s.blocco = 100;
-    status::waitFor(g, {});
+    status::waitFor(g, status::nothing);
     ritardo(g, 2);
 }
 

@@ -194,9 +194,13 @@ void muovicarte(Game& g) {
         paintCard(g, s.carta_giocata, sweepLeft(s, couple, s.scope[i]), sweepTop(s, s.scope[i]));
     }
 
-    for (int k = 1; k <= s.n_prese; ++k) s.prese[k] = 0;
-    // Every play ends with no card marked, so no mark can reach a later play.
-    for (CardImage& image : s.carta) image.sel = false;
+    // Every play ends with no card marked, so no mark can reach a later play. Marks
+    // lie only on table cards: those taken now and those still in the grid.
+    forEachCell(s, [&s](int col, int row) { s.carta[s.tavolo[col][row]].sel = false; });
+    for (int k = 1; k <= s.n_prese; ++k) {
+        s.carta[s.prese[k]].sel = false;
+        s.prese[k] = 0;
+    }
     g.ui.setMenuEnabled(Menu::GameRate, true);
     g.ui.setVisible(Control::Led, false);
 }

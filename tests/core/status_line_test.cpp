@@ -59,19 +59,38 @@ TEST(StatusLine, WhatTheGameWaitsFor) {
     EXPECT_EQ(status::cutWon(s, 2) + ": " + status::deals(s), "Matteo-Carlo win the cut: Matteo deals");
 }
 
+// A platform that shows: the status texts are made only where something does.
+struct ShowingPlatform : HeadlessPlatform {
+    bool shows() const override { return true; }
+};
+
 TEST(StatusLine, LinesKeepTheLastEventUntilTheNext) {
-    HeadlessPlatform ui;
+    ShowingPlatform ui;
     Random rng(1);
     Game g(ui, rng);
     g.st.coppie = {"", "Anna-Maria", "Matteo-Carlo"};
-    status::happened(g, "Matteo lays a 4");
-    status::waitFor(g, status::userCard());
+    status::happened(g, [] { return status::laid("Matteo", 4); });
+    status::waitFor(g, status::userCard);
     EXPECT_EQ(
         status::lines(g.st),
         "Matteo lays a 4\nYour turn: click a card of your hand\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");
     // An event replaces the last one and ends the wait.
-    status::happened(g, "Anna takes 4 with a 4");
+    status::happened(g, [] { return status::capture("Anna", 4, {4}); });
     EXPECT_EQ(status::lines(g.st), "Anna takes 4 with a 4\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");
+    EXPECT_EQ(ui.caption(Control::Status), status::lines(g.st));
+}
+
+TEST(StatusLine, NothingIsMadeWhereNothingShows) {
+    HeadlessPlatform ui;
+    Random rng(1);
+    Game g(ui, rng);
+    bool made = false;
+    status::happened(g, [&] {
+        made = true;
+        return std::string("x");
+    });
+    EXPECT_FALSE(made);
+    EXPECT_EQ(g.st.stato_evento, "");
 }
 
 }  // namespace
