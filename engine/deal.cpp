@@ -182,8 +182,8 @@ void mazzo(Game& g) {
         ++s.pos_mano;
     }
     const int winner = r > o ? 1 : 2;
-    g.ui.print(winner == 1 ? scene.x1(s) : scene.x2(s), s.pos_y + s.altezza_carta + 20, s.coppie[winner], kYellow,
-               kFont);
+    g.ui.print(winner == 1 ? scene.x1(s) : scene.x2(s), s.pos_y + s.altezza_carta + 20, s.coppie[winner],
+               kYellow, kFont);
 
     s.mazziere = winner;
     g.rng.reseedFromClock();

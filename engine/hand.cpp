@@ -61,7 +61,8 @@ void collectTable(Game& g) {
     s.carta_giocata = s.prese[1];
     if (g.observer)
         g.observer->tableCollected(s, std::vector<int>(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese));
-    if (s.n_prese > 0) status::happened(g, [&] { return status::collected(s.coppie[coupleOf(s.giocatore)]); });
+    if (s.n_prese > 0)
+        status::happened(g, [&] { return status::collected(s.coppie[coupleOf(s.giocatore)]); });
     muovicarte(g);
 }
 

@@ -192,8 +192,8 @@ void PartnerPanel::layout() {
 
     // The system's fonts may be wider than the design's: every caption within the panel.
     Option1[1]->setFont(f);
-    qt::shrinkFontUntil(Option1[1],
-                        [this] { return Option1[1]->x() + Option1[1]->sizeHint().width() <= Partner->width(); });
+    qt::shrinkFontUntil(
+        Option1[1], [this] { return Option1[1]->x() + Option1[1]->sizeHint().width() <= Partner->width(); });
     for (int i = 1; i <= 3; ++i)
         qt::shrinkFontUntil(CMDStat[i], [b = CMDStat[i]] {
             return b->fontMetrics().horizontalAdvance(b->text()) + 6 <= b->width() &&
@@ -295,7 +295,8 @@ void PartnerPanel::placeHint(QLabel* hint) {
     // panel's title nor the statistics buttons.
     const auto tw = [this](double twips) { return qt::px(ui_.window().twips(twips)); };
     const QFontMetrics fm = hint->fontMetrics();
-    const QSize size(std::max(tw(2387), fm.horizontalAdvance(hint->text()) + 8), std::max(tw(288), fm.height() + 2));
+    const QSize size(std::max(tw(2387), fm.horizontalAdvance(hint->text()) + 8),
+                     std::max(tw(288), fm.height() + 2));
     const int above = Avviso->y() - size.height() - 4;
     hint->setGeometry(Partner->x(), above >= 0 ? above : Avviso->y() + Avviso->height() + 4, size.width(),
                       size.height());

@@ -147,7 +147,8 @@ void ScoreScreen::load() {
         setColours(l, Qt::white, kPaleGreen);
         l->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_}) w->setFont(buttonFont());
+    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_})
+        w->setFont(buttonFont());
     placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), area_->height());
     loaded_ = true;
 }
@@ -156,8 +157,9 @@ void ScoreScreen::placeButtons(double top, double bottom) {
     // The middle column between the couples' tables, which grow downwards beside it.
     const double left = d(kNameW) + d(10), right = LBLdat(2)->x() - d(10);
     const int line = resultLine_->fontMetrics().height();
-    const QSize button(std::max(continueButton_->sizeHint().width(), newGameButton_->sizeHint().width()) + line,
-                       continueButton_->sizeHint().height() + line / 2);
+    const QSize button(
+        std::max(continueButton_->sizeHint().width(), newGameButton_->sizeHint().width()) + line,
+        continueButton_->sizeHint().height() + line / 2);
     const double gap = line;
     const double height = 3 * line + gap + button.height();
     const double y = (top + bottom) / 2 - height / 2;

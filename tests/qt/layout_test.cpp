@@ -9,8 +9,8 @@
 #include <set>
 
 #include "movement.h"
-#include "table_layout.h"
 #include "qt_fixture.h"
+#include "table_layout.h"
 
 using namespace velmora;
 using velmora::testing::TestProgram;
@@ -37,7 +37,8 @@ std::vector<Item> tableItems(TestProgram& p) {
     for (const int rows : {kRows, 4, kMaxRows}) {
         s.righe_tavolo = rows;
         for (int col = 1; col <= 4; ++col)
-            for (int row = 1; row <= rows; ++row) items.push_back({"grid", {cellLeft(s, col), cellTop(s, row), w, h}});
+            for (int row = 1; row <= rows; ++row)
+                items.push_back({"grid", {cellLeft(s, col), cellTop(s, row), w, h}});
     }
     s.righe_tavolo = kRows;
     items.push_back({"play spot", {playSpotLeft(s), playSpotTop(s), w, h}});

@@ -36,7 +36,8 @@ std::string underXvfb(const std::string& script, const std::string& log) {
     // The search for a free display starts at a number of this process's own, so test
     // programs started at the same time do not race for the same display.
     const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
-                                " -s '-screen 0 1280x1024x24' bash -c \"" + quoted + "\" > '" + log + "' 2>&1";
+                                " -s '-screen 0 1280x1024x24' bash -c \"" + quoted + "\" > '" + log +
+                                "' 2>&1";
     std::system(command.c_str());
     return run("cat '" + log + "'");
 }
@@ -83,11 +84,13 @@ TEST(Program, ShowsTheTableAndThePartnerPanel) {
 TEST(Program, EndsWhenItsWindowIsDestroyed) {
     namespace fs = std::filesystem;
     if (run("command -v xvfb-run xwininfo").empty()) GTEST_SKIP() << "xvfb-run or xwininfo missing";
-    const fs::path log = fs::temp_directory_path() / ("velmora-destroy-test-" + std::to_string(getpid()) + ".txt");
+    const fs::path log =
+        fs::temp_directory_path() / ("velmora-destroy-test-" + std::to_string(getpid()) + ".txt");
     // The window is destroyed while the partner panel waits; the program must end
     // by itself within 10 s.
     const std::string script = kStartAndWait +
-                               "sleep 1; '" X_DESTROY_WINDOW "' 'Tarnolux - Velmora' || echo not-destroyed; "
+                               "sleep 1; '" X_DESTROY_WINDOW
+                               "' 'Tarnolux - Velmora' || echo not-destroyed; "
                                "for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
                                "if kill -0 $pid 2>/dev/null; then echo still-running; kill -9 $pid; "
                                "else wait $pid; echo ended=$?; fi";
