@@ -91,6 +91,9 @@ struct GameState {
     int n_denari = 0;
     bool settebello = false;
     std::array<int, 3> scope{};
+    // Per couple (0, 2): the sweep cards of the hand in order, and whether its pile shows.
+    std::array<std::vector<int>, 3> carte_scopa{};
+    std::array<bool, 3> mucchio_visibile{};
     int primiera_semi[5][3] = {};  // [suit 1..4][couple 1..2]: rank of the best card, 11 none
     int vince_primiera = 0;
 
@@ -112,6 +115,9 @@ struct GameState {
     double tavolo_x = 0, tavolo_y = 0;
     std::array<double, 3> mucchio_x{};
     double mucchio_y = 0;
+    // The drawing area's size the geometry above was made for: another size means the
+    // table is to be laid out and drawn again.
+    double larghezza_area = 0, altezza_area = 0;
     double passo_laterali = 1;
     double pos_x = 0, pos_y = 0, dest_y = 0;
     std::array<CardImage, 41> carta{};  // recorded positions and marks by card
@@ -124,6 +130,9 @@ struct GameState {
     bool partner_ok = false;
     bool scelta_fatta = false;
     int mark_changes = 0;  // counts the user's marking clicks, so a wait can see a change
+
+    // --- The status line: the last event and what the game waits for.
+    std::string stato_evento, stato_attesa;
 };
 
 // The plays of a hand: 36 in the classic game, 40 without table cards.

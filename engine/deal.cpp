@@ -4,6 +4,8 @@
 
 #include "cards.h"
 #include "movement.h"
+#include "status_line.h"
+#include "table_layout.h"
 
 namespace velmora {
 namespace {
@@ -97,9 +99,50 @@ void Scelta_Casuale(Game& g) {
     seatDrawnPartners(s);
 }
 
+namespace {
+
+// What the cut shows: the deck, the couples' names, the cards drawn in this attempt
+// (deck positions, 0 none) and "Repeat" after equal values.
+struct CutScene {
+    int card1 = 0, card2 = 0;
+    bool repeat = false;
+
+    double x1(const GameState& s) const { return std::nearbyint(s.centro_x - 180 - s.larghezza_carta); }
+    double x2(const GameState& s) const { return std::nearbyint(s.centro_x + 180); }
+
+    // Everything drawn again, as after a change of the window's size.
+    void draw(Game& g) const {
+        GameState& s = g.st;
+        const double w = s.larghezza_carta, h = s.altezza_carta;
+        g.ui.clearSurface();
+        g.ui.moveControl(Control::Testo, 2 * s.centro_x - g.ui.controlSize(Control::Testo).width - 2, 0);
+        placeDeck(g);
+        g.ui.print(x1(s), s.pos_y + h + 20, s.coppie[1], kWhite, kFont);
+        g.ui.print(x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, kFont);
+        if (card1) g.ui.pasteCard(s.ordine_mazzo[card1], x1(s), s.pos_y, w, h);
+        if (card2) g.ui.pasteCard(s.ordine_mazzo[card2], x2(s), s.pos_y, w, h);
+        if (repeat) g.ui.print(s.centro_x - 10, s.centro_y + 100, "Repeat", kWhite, kFont);
+    }
+};
+
+// The wait for a click on the deck; a change of the window's size lays the cut out again.
+void drawFromDeck(Game& g, const CutScene& scene, int couple) {
+    GameState& s = g.st;
+    s.carta_giocata = 0;
+    status::waitFor(g, [&] { return status::deckClick(s, couple); });
+    for (;;) {
+        g.ui.waitUntil(Wait::DeckClick, [&g, &s] { return s.carta_giocata != 0 || geometriaScaduta(g); });
+        if (s.carta_giocata != 0) return;
+        imposta_geometria(g);
+        scene.draw(g);
+    }
+}
+
+}  // namespace
+
 void mazzo(Game& g) {
     GameState& s = g.st;
-    const double w = s.larghezza_carta, h = s.altezza_carta;
+    const double h = s.altezza_carta;
     g.ui.setVisible(Control::TxtHelp, false);
     g.ui.setVisible(Control::Text4, false);
     g.ui.clearSurface();
@@ -109,42 +152,45 @@ void mazzo(Game& g) {
     mescola(g);
     placeDeck(g);
 
-    const double x1 = std::nearbyint(s.centro_x - 180 - w), x2 = std::nearbyint(s.centro_x + 180);
-    const double nameY = s.pos_y + h + 20;
+    CutScene scene;
     s.pos_mano = 1;
-    g.ui.print(x1, nameY, s.coppie[1], kWhite, kFont);
-    g.ui.print(x2, nameY, s.coppie[2], kWhite, kFont);
+    g.ui.print(scene.x1(s), s.pos_y + h + 20, s.coppie[1], kWhite, kFont);
+    g.ui.print(scene.x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, kFont);
 
-    const auto drawFromDeck = [&g, &s] {
-        s.carta_giocata = 0;
-        g.ui.waitUntil(Wait::DeckClick, [&s] { return s.carta_giocata != 0; });
-    };
     int r = 0, o = 0;
     for (;;) {
         s.giocatore = 2;
-        drawFromDeck();
-        g.ui.pasteCard(s.ordine_mazzo[s.pos_mano], x1, s.pos_y, w, h);
+        drawFromDeck(g, scene, 1);
+        scene.card1 = s.pos_mano;
+        scene.card2 = 0;
+        g.ui.pasteCard(s.ordine_mazzo[s.pos_mano], scene.x1(s), s.pos_y, s.larghezza_carta, s.altezza_carta);
         g.ui.fillBox(s.centro_x - 10, s.centro_y + 100, s.centro_x + 80, s.centro_y + 120, kTableGreen);
+        scene.repeat = false;
         s.giocatore = 4;
         ++s.pos_mano;
-        drawFromDeck();
-        g.ui.pasteCard(s.ordine_mazzo[s.pos_mano], x2, s.pos_y, w, h);
+        drawFromDeck(g, scene, 2);
+        scene.card2 = s.pos_mano;
+        g.ui.pasteCard(s.ordine_mazzo[s.pos_mano], scene.x2(s), s.pos_y, s.larghezza_carta, s.altezza_carta);
         r = valueOf(s.ordine_mazzo[s.pos_mano - 1]);
         o = valueOf(s.ordine_mazzo[s.pos_mano]);
         if (g.observer) g.observer->cutAttempt(s.ordine_mazzo[s.pos_mano - 1], s.ordine_mazzo[s.pos_mano]);
         if (r != o) break;
         g.ui.beep();
         g.ui.print(s.centro_x - 10, s.centro_y + 100, "Repeat", kWhite, kFont);
+        scene.repeat = true;
+        status::happened(g, status::cutRepeat);
         ++s.pos_mano;
     }
     const int winner = r > o ? 1 : 2;
-    g.ui.print(winner == 1 ? x1 : x2, nameY, s.coppie[winner], kYellow, kFont);
+    g.ui.print(winner == 1 ? scene.x1(s) : scene.x2(s), s.pos_y + s.altezza_carta + 20, s.coppie[winner],
+               kYellow, kFont);
 
     s.mazziere = winner;
     g.dealRandom().reseedFromClock();
     const int t = static_cast<int>(10 * g.dealRandom().uniform()) + 1;
     if (t < 6) s.mazziere += 2;
     s.giocatore = nextSeat(s.mazziere);
+    status::happened(g, [&] { return status::cutWon(s, winner) + ": " + status::deals(s); });
     ritardo(g, 12);
     g.ui.clearSurface();
     s.stato_input = InputState::None;

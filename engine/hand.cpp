@@ -8,6 +8,8 @@
 #include "movement.h"
 #include "primiera.h"
 #include "random_player.h"
+#include "status_line.h"
+#include "table_layout.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -36,7 +38,12 @@ void carryOut(Game& g) {
         play.card = s.carta_giocata;
         play.captured.assign(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese);
     }
+    const int card = s.carta_giocata;
+    std::vector<int> taken;
+    if (g.ui.shows()) taken.assign(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese);
+    const int sweeps = s.scope[0] + s.scope[2];
     muovicarte(g);
+    status::playMade(g, card, taken, s.scope[0] + s.scope[2] != sweeps);
     checkInvariants(s);
     if (g.observer) {
         play.n = s.giocate;
@@ -56,6 +63,8 @@ void collectTable(Game& g) {
     s.carta_giocata = s.prese[1];
     if (g.observer)
         g.observer->tableCollected(s, std::vector<int>(s.prese.begin() + 1, s.prese.begin() + 1 + s.n_prese));
+    if (s.n_prese > 0)
+        status::happened(g, [&] { return status::collected(s.coppie[coupleOf(s.giocatore)]); });
     muovicarte(g);
 }
 
@@ -88,6 +97,10 @@ void Gioco(Game& g) {
     s.n_denari = 0;
     s.n_carte_prese = 0;
     s.scope[0] = s.scope[2] = 0;
+    for (const int i : {0, 2}) {
+        s.carte_scopa[i].clear();
+        s.mucchio_visibile[i] = false;
+    }
     s.giocate = 0;
     s.fine_mano = false;
     for (int seat = 1; seat <= 4; ++seat) ord_crescente_carte(s, seat);
@@ -100,6 +113,9 @@ void Gioco(Game& g) {
         const bool user = s.giocatore == 1;
         s.carta_giocata = s.valore_giocata = s.n_prese = 0;
         if (user) s.somma = 0;
+        // A window that changed size meanwhile: the table is laid out again before the play.
+        if (geometriaScaduta(g)) ridisegna_tavolo(g);
+        if (!user) status::waitFor(g, [&] { return status::playing(s); });
         Posiziona_Players(g);
         choosePlay(g);
         if (user) g.rng.reseedFromClock();
@@ -119,6 +135,7 @@ void Gioco(Game& g) {
     ritardo(g, 1);
     tallies(s);
     calcsettanta(s);
+    status::happened(g, status::handOver);
     g.ui.clearSurface();
     for (int c = 1; c <= kCards; ++c) s.carta[c].left = s.carta[c].top = 2500;
 }

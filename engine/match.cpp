@@ -6,9 +6,18 @@
 #include "deal.h"
 #include "hand.h"
 #include "hand_score.h"
+#include "status_line.h"
+#include "table_layout.h"
 
 namespace velmora {
 namespace {
+
+// The seat-draw button below the middle of the table.
+void placeSeatDrawButton(Game& g) {
+    const GameState& s = g.st;
+    const Size button = g.ui.controlSize(Control::OKcontinua);
+    g.ui.moveControl(Control::OKcontinua, s.centro_x - button.width / 2, s.centro_y + 1.2 * s.altezza_carta);
+}
 
 void formCouples(GameState& s) {
     s.coppie[1] = s.nomi[1] + "-" + s.nomi[3];
@@ -20,12 +29,14 @@ void seatDraw(Game& g) {
     GameState& s = g.st;
     mescola(g);
     g.ui.clearSurface();
+    status::waitFor(g, status::seatDraw);
     Scelta_Casuale(g);
     formCouples(s);
     g.ui.beep();
     s.coppia_annunciata = s.sorteggiato1 == 1 ? 1 : 2;
     g.ui.setCaption(Control::OKcontinua, s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
     g.ui.setVisible(Control::OKcontinua, true);
+    status::waitFor(g, status::seatDrawButton);
     g.ui.waitUntil(Wait::SeatDrawButton, [&g] { return !g.ui.isVisible(Control::OKcontinua); });
 }
 
@@ -64,11 +75,7 @@ void avvio_motore(Game& g) {
 void Gioco_Imposta(Game& g) {
     GameState& s = g.st;
     g.ui.showTable();
-    s.centro_x = g.ui.drawingWidth() / 2;
-    s.centro_y = g.ui.drawingHeight() / 2;
-    const Size image = g.ui.cardImageSize();
-    s.larghezza_carta = image.width * s.scala_carte * g.ui.factorX();
-    s.altezza_carta = image.height * s.scala_carte * g.ui.factorY();
+    imposta_geometria(g);
     for (auto& column : s.tavolo)
         for (int& cell : column) cell = 0;
     s.righe_tavolo = kRows;
@@ -79,13 +86,18 @@ void Gioco_Imposta(Game& g) {
     g.ui.setCaption(Control::LblRight, kCopyright);
     g.ui.placePartnerPanel(s.centro_x, s.centro_y);
     for (CardImage& image : s.carta) image.sel = false;
-    const Size button = g.ui.controlSize(Control::OKcontinua);
-    g.ui.moveControl(Control::OKcontinua, s.centro_x - button.width / 2, s.centro_y + 1.2 * s.altezza_carta);
+    placeSeatDrawButton(g);
+    status::happened(g, status::nothing);
     if (!s.nuova_partita) return;
 
-    // A new match: the partner panel.
+    // A new match: the partner panel. The table is laid out after it, for the size
+    // the window has then.
+    status::waitFor(g, status::partnerPanel);
     g.ui.setVisible(Control::PartnerPanel, true);
     g.ui.waitUntil(Wait::PartnerPanel, [&s] { return s.partner_ok; });
+    s.passo_laterali = (g.ui.outerWidthTwips() == 9672 || s.tipo_gioco == 2) ? 0.65 : 1;
+    imposta_geometria(g);
+    placeSeatDrawButton(g);
     g.ui.setMenuEnabled(Menu::Score1, false);
     g.ui.setMenuEnabled(Menu::Score2, false);
     const Menu target = s.scelta_punti == 2 ? Menu::Score2 : Menu::Score1;
@@ -93,12 +105,6 @@ void Gioco_Imposta(Game& g) {
     g.ui.setMenuChecked(target, true);
 
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    s.tavolo_x = s.centro_x - 2 * w - 6;
-    s.tavolo_y = s.centro_y - 1.5 * h - 4;
-    s.mucchio_x[0] = h - w + 22;
-    s.mucchio_x[2] = 2 * s.centro_x - h - 22;
-    s.mucchio_y = 2 * s.centro_y - h - 10;
-
     g.ui.setVisible(Control::TxtEnglish, false);
     g.ui.moveControl(Control::TxtEnglish, 0, 0);
     g.ui.resizeControl(Control::TxtEnglish, 8 * w, 3 * h);
@@ -107,7 +113,6 @@ void Gioco_Imposta(Game& g) {
     g.ui.clearSurface();
     s.partner_ok = false;
     g.ui.setNameBox(s.nomi[1]);
-    s.passo_laterali = (g.ui.outerWidthTwips() == 9672 || s.tipo_gioco == 2) ? 0.65 : 1;
     g.ui.setMenuEnabled(Menu::TipoGioco0, false);
     g.ui.setMenuEnabled(Menu::TipoGioco2, false);
 

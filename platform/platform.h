@@ -34,6 +34,7 @@ enum class Control {
     TxtEnglish,    // rules box
     TxtHelp,       // help box
     Text4,         // information box
+    Status,        // the status line: what happened, what the game waits for, the score
     PartnerPanel,  // the partner panel as a whole (backdrop, choices, chart, statistics buttons)
 };
 
@@ -61,6 +62,8 @@ public:
     // k 1..4 couple 1's best card per suit, 5..8 couple 2's; card 0 hides the picture.
     virtual void setPrimieraCard(int k, int card) = 0;
     virtual void setContinueEnabled(bool enabled) = 0;
+    // Once the match is decided: a line saying who won and by how much; empty otherwise.
+    virtual void setMatchResult(const std::string& /*line*/) {}
     // Both couples' captured cards: couple 1 = cards[0..n1), couple 2 the rest of the 40.
     virtual void showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth,
                                    double cardHeight) = 0;

@@ -1,11 +1,14 @@
 #include "human_turn.h"
 
 #include <cmath>
+#include <functional>
 
 #include "captures.h"
 #include "cards.h"
 #include "movement.h"
 #include "played_cards.h"
+#include "status_line.h"
+#include "table_layout.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -19,21 +22,36 @@ void repaintTableCards(Game& g) {
     });
 }
 
+// The table card painted at (x, y), if any: in a grown grid the rows overlap and
+// the lower row lies on top.
+int tableCardAt(const GameState& s, double x, double y) {
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    const int col = static_cast<int>(std::floor((x - s.tavolo_x) / (w + 4))) + 1;
+    if (col < 1 || col > kColumns) return 0;
+    if (s.righe_tavolo <= kRows) {
+        const int row = static_cast<int>(std::floor((y - s.tavolo_y) / (h + 4))) + 1;
+        return row >= 1 && row <= kRows ? s.tavolo[col][row] : 0;
+    }
+    for (int row = s.righe_tavolo; row >= 1; --row) {
+        const double top = cellTop(s, row);
+        if (s.tavolo[col][row] != 0 && top <= y && y < top + h) return s.tavolo[col][row];
+    }
+    return 0;
+}
+
 void toggleMark(Game& g, double x, double y) {
     GameState& s = g.st;
-    const double w = s.larghezza_carta, h = s.altezza_carta;
-    const int row = static_cast<int>(std::floor((y - s.tavolo_y) / (h + 4))) + 1;
-    const int col = static_cast<int>(std::floor((x - s.tavolo_x) / (w + 4))) + 1;
-    if (row < 1 || row > s.righe_tavolo || col < 1 || col > kColumns) return;
-    const int c = s.tavolo[col][row];
+    const int c = tableCardAt(s, x, y);
     if (c == 0) return;
     CardImage& image = s.carta[c];
-    if (image.sel) {
-        image.sel = false;
-        g.ui.pasteCard(c, image.left, image.top, w, h);
+    image.sel = !image.sel;
+    if (s.righe_tavolo > kRows) {
+        // Overlapping rows: the grid is painted again, so the rows keep their order.
+        ridisegna_griglia(g);
+    } else if (image.sel) {
+        marca_carta(g, c);
     } else {
-        g.ui.outlineBox(image.left + 2, image.top + 2, image.left + w - 2, image.top + h - 2, kMarkRed);
-        image.sel = true;
+        g.ui.pasteCard(c, image.left, image.top, s.larghezza_carta, s.altezza_carta);
     }
     ++s.mark_changes;
 }
@@ -70,6 +88,16 @@ void scanMarks(GameState& s) {
     });
 }
 
+// A wait for the user's click that lays the table out again whenever the window's
+// size changes meanwhile, so the user always clicks on what is shown.
+void waitForUser(Game& g, Wait what, const std::function<bool()>& done) {
+    for (;;) {
+        g.ui.waitUntil(what, [&g, &done] { return done() || geometriaScaduta(g); });
+        if (done()) return;
+        ridisegna_tavolo(g);
+    }
+}
+
 }  // namespace
 
 void Form_MouseDown(Game& g, double x, double y) {
@@ -85,9 +113,11 @@ void Form_MouseDown(Game& g, double x, double y) {
             return pesca_dal_mazzo(g);
     }
     if (!(s.giocatore < 2 && s.blocco != 100)) return;
-    if (s.stato_input != InputState::Gioco1)
+    // Table cards are marked only while the turn waits for marks: a mark made during
+    // the deal or the opening pauses would outlive the play it was never meant for.
+    if (s.stato_input == InputState::Verifica)
         toggleMark(g, x, y);
-    else
+    else if (s.stato_input == InputState::Gioco1)
         chooseHandCard(g, x, y);
 }
 
@@ -100,7 +130,8 @@ void gioco1(Game& g) {
     GameState& s = g.st;
     s.blocco = 0;
     s.stato_input = InputState::Gioco1;
-    g.ui.waitUntil(Wait::UserCard, [&s] { return s.carta_giocata != 0; });
+    status::waitFor(g, status::userCard);
+    waitForUser(g, Wait::UserCard, [&s] { return s.carta_giocata != 0; });
     s.stato_input = InputState::None;
     s.blocco = 0;
     Verifica(g);
@@ -119,6 +150,7 @@ void Verifica(Game& g) {
         return;
     }
     s.stato_input = InputState::Verifica;
+    status::waitFor(g, [&s] { return status::userMarks(s); });
     for (;;) {
         // The marking is checked as soon as it changes, before any further click
         // can arrive, so the lock never closes over an illegal marking.
@@ -126,9 +158,10 @@ void Verifica(Game& g) {
         const bool single = !s.esiste_uguale || s.n_prese == 1;
         if (single && s.n_prese > 0 && s.somma == s.valore_giocata) break;
         const int seen = s.mark_changes;
-        g.ui.waitUntil(Wait::UserMarks, [&s, seen] { return s.mark_changes != seen; });
+        waitForUser(g, Wait::UserMarks, [&s, seen] { return s.mark_changes != seen; });
     }
     s.blocco = 100;
+    status::waitFor(g, status::nothing);
     ritardo(g, 2);
 }
 

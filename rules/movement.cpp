@@ -1,5 +1,6 @@
 #include "movement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cards.h"
@@ -15,7 +16,12 @@ void paintCard(Game& g, int card, double x, double y) {
 }
 
 double cellLeft(const GameState& s, int col) { return s.tavolo_x + (s.larghezza_carta + 4) * (col - 1); }
-double cellTop(const GameState& s, int row) { return s.tavolo_y + (s.altezza_carta + 4) * (row - 1); }
+double rowPitch(const GameState& s) {
+    // A grown grid keeps the height of three rows: its rows overlap, each showing its top.
+    const double pitch = s.altezza_carta + 4;
+    return s.righe_tavolo <= kRows ? pitch : pitch * (kRows - 1) / (s.righe_tavolo - 1);
+}
+double cellTop(const GameState& s, int row) { return s.tavolo_y + rowPitch(s) * (row - 1); }
 double playSpotLeft(const GameState& s) { return s.tavolo_x + 4.5 * s.larghezza_carta; }
 double playSpotTop(const GameState& s) { return s.tavolo_y + s.altezza_carta + 4; }
 
@@ -37,6 +43,23 @@ double handTop(const GameState& s, double drawingHeight, int seat, int k) {
         case 3: return 10;
         default: return s.centro_y + (k - 2 - n / 2.0) * w / 2 * s.passo_laterali;
     }
+}
+
+double sweepLeft(const GameState& s, int couple, int k) {
+    const int i = couple == 1 ? 0 : 2, seat = couple == 1 ? 1 : 2;
+    const int column = (k - 1) / sweepsPerColumn(s);
+    // Further columns step a quarter card towards the middle of the table.
+    return s.mucchio_x[i] - seatSign(seat) * s.larghezza_carta * (1 + column / 4.0);
+}
+
+double sweepTop(const GameState& s, int k) {
+    return s.mucchio_y - ((k - 1) % sweepsPerColumn(s)) * s.altezza_carta / 10;
+}
+
+int sweepsPerColumn(const GameState& s) {
+    // Each sweep card a tenth of a card higher, up to just below the side players' names.
+    const double room = s.mucchio_y - (s.centro_y + kSideNamesBelowCentre);
+    return std::max(1, static_cast<int>(room / (s.altezza_carta / 10)) + 1);
 }
 
 namespace {
@@ -88,6 +111,7 @@ void moveCapture(Game& g) {
     ritardo(g, 2);
     erase(g, outside - 1, s.mucchio_y - 1, s.mucchio_x[i] + w + 1, s.mucchio_y + h + 1);
     g.ui.pasteBack(Back::Vertical, s.mucchio_x[i], s.mucchio_y, w, h);
+    s.mucchio_visibile[i] = true;
     if (seat % 2 == 0) erase(g, s.mucchio_x[2] + w + 1, s.mucchio_y, s.mucchio_x[2] + w + 10, s.mucchio_y + h);
 
     if (coupleOf(seat) == 1) {
@@ -117,7 +141,11 @@ bool gridFull(const GameState& s) { return kCells - s.posti_vuoti == s.righe_tav
 // the card always finds a cell and the draw always ends.
 void layCard(Game& g) {
     GameState& s = g.st;
-    if (gridFull(s) && s.righe_tavolo < kMaxRows) ++s.righe_tavolo;
+    if (gridFull(s) && s.righe_tavolo < kMaxRows) {
+        ++s.righe_tavolo;
+        // The rows close up to make room: every table card moves to its new place.
+        ridisegna_griglia(g);
+    }
     int row = 0, col = 0;
     do {
         row = static_cast<int>(s.righe_tavolo * g.rng.uniform() + 1);
@@ -153,17 +181,26 @@ void muovicarte(Game& g) {
         layCard(g);
     }
 
+    // Overlapping rows: what was erased or laid over is painted again in table order.
+    if (s.righe_tavolo > kRows) ridisegna_griglia(g);
+
     const int seat = s.giocatore;
     if (s.posti_vuoti == kCells && s.giocate != playsInHand(s)) {
         const int i = coupleIndex(seat);
         ++s.scope[i];
+        s.carte_scopa[i].push_back(s.carta_giocata);
         g.play.sweep = true;
-        const double x = s.mucchio_x[i] - seatSign(seat) * s.larghezza_carta;
-        const double y = s.mucchio_y - (s.scope[i] - 1) * s.altezza_carta / 10;
-        paintCard(g, s.carta_giocata, x, y);
+        const int couple = coupleOf(seat);
+        paintCard(g, s.carta_giocata, sweepLeft(s, couple, s.scope[i]), sweepTop(s, s.scope[i]));
     }
 
-    for (int k = 1; k <= s.n_prese; ++k) s.prese[k] = 0;
+    // Every play ends with no card marked, so no mark can reach a later play. Marks
+    // lie only on table cards: those taken now and those still in the grid.
+    forEachCell(s, [&s](int col, int row) { s.carta[s.tavolo[col][row]].sel = false; });
+    for (int k = 1; k <= s.n_prese; ++k) {
+        s.carta[s.prese[k]].sel = false;
+        s.prese[k] = 0;
+    }
     g.ui.setMenuEnabled(Menu::GameRate, true);
     g.ui.setVisible(Control::Led, false);
 }
@@ -179,10 +216,17 @@ void ridisegno_carte(Game& g) {
         if (inHand(s.mani[k][1])) g.ui.pasteCard(s.mani[k][1], handLeft(s, 1, k), y0, w, h);
 }
 
-void cancella_dorsov(Game& g) {
+void cancella_dorsov(Game& g) { disegna_mano(g, 3, g.st.giocatore); }
+
+void cancella_dorsoo(Game& g) { disegna_mano(g, g.st.giocatore == 4 ? 4 : 2, g.st.giocatore); }
+
+namespace {
+
+// The top hand of vertical backs, from the cards of `seat`.
+void topBacks(Game& g, int seat) {
     if (!g.ui.shows()) return;
     GameState& s = g.st;
-    const int n = s.carte_mano, seat = s.giocatore;
+    const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
     const double x0 = handLeft(s, 3, 1);
     erase(g, x0 - 1, 9, x0 + n * w + 1, h + 11);
@@ -190,16 +234,65 @@ void cancella_dorsov(Game& g) {
         if (inHand(s.mani[k][seat])) g.ui.pasteBack(Back::Vertical, handLeft(s, 3, k), 10, w, h);
 }
 
-void cancella_dorsoo(Game& g) {
+// A side hand of horizontal backs at the place of `place` (4 left, 2 right), from the cards of `seat`.
+void sideBacks(Game& g, int place, int seat) {
     if (!g.ui.shows()) return;
     GameState& s = g.st;
-    const int n = s.carte_mano, seat = s.giocatore;
+    const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta, p = s.passo_laterali;
-    const double x = handLeft(s, seat, 1), height = g.ui.drawingHeight();
-    const double y0 = handTop(s, height, seat, 1);
+    const double x = handLeft(s, place, 1), height = g.ui.drawingHeight();
+    const double y0 = handTop(s, height, place, 1);
     erase(g, x - 1, y0 - 1, x + h + 4, y0 + (n - 1) * (w / 2) * p + w + 1);
     for (int k = 1; k <= n; ++k)
-        if (inHand(s.mani[k][seat])) g.ui.pasteBack(Back::Horizontal, x, handTop(s, height, seat, k), h, w);
+        if (inHand(s.mani[k][seat])) g.ui.pasteBack(Back::Horizontal, x, handTop(s, height, place, k), h, w);
+}
+
+}  // namespace
+
+void disegna_mano(Game& g, int place, int seat) {
+    if (place == 1) return ridisegno_carte(g);
+    if (place == 3) return topBacks(g, seat);
+    sideBacks(g, place, seat);
+}
+
+void ridisegna_griglia(Game& g) {
+    if (!g.ui.shows()) {
+        // Nothing shows: only the recorded places move.
+        forEachCell(g.st, [&](int col, int row) {
+            if (const int c = g.st.tavolo[col][row]) {
+                g.st.carta[c].left = cellLeft(g.st, col);
+                g.st.carta[c].top = cellTop(g.st, row);
+            }
+        });
+        return;
+    }
+    GameState& s = g.st;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    erase(g, s.tavolo_x - 1, s.tavolo_y - 1, s.tavolo_x + kColumns * (w + 4), s.tavolo_y + kRows * (h + 4));
+    forEachCell(s, [&](int col, int row) {
+        const int c = s.tavolo[col][row];
+        if (c == 0) return;
+        paintCard(g, c, cellLeft(s, col), cellTop(s, row));
+        if (s.carta[c].sel) marca_carta(g, c);
+    });
+}
+
+void disegna_mucchi(Game& g) {
+    GameState& s = g.st;
+    for (const int couple : {1, 2}) {
+        const int i = couple == 1 ? 0 : 2;
+        if (s.mucchio_visibile[i])
+            g.ui.pasteBack(Back::Vertical, s.mucchio_x[i], s.mucchio_y, s.larghezza_carta, s.altezza_carta);
+        for (int k = 1; k <= static_cast<int>(s.carte_scopa[i].size()); ++k)
+            paintCard(g, s.carte_scopa[i][k - 1], sweepLeft(s, couple, k), sweepTop(s, k));
+    }
+}
+
+void marca_carta(Game& g, int card) {
+    // A red outline just inside the card's recorded place.
+    const CardImage& image = g.st.carta[card];
+    const double w = g.st.larghezza_carta, h = g.st.altezza_carta;
+    g.ui.outlineBox(image.left + 2, image.top + 2, image.left + w - 2, image.top + h - 2, kMarkRed);
 }
 
 void ord_crescente_carte(GameState& s, int seat) {

@@ -1,6 +1,7 @@
 #include "hand_score.h"
 
 #include "primiera.h"
+#include "status_line.h"
 
 namespace velmora {
 
@@ -53,7 +54,9 @@ void risultato(Game& g) {
     const int leader = s.punti_coppia1 > s.punti_coppia2 ? 1 : s.punti_coppia2 > s.punti_coppia1 ? 2 : 0;
     view.setTotals(s.punti_coppia1, s.punti_coppia2, leader);
     mostra_primiera(g);
-    view.setContinueEnabled(partitaAperta(s));
+    const bool open = partitaAperta(s);
+    view.setContinueEnabled(open);
+    view.setMatchResult(open ? std::string() : status::matchWon(s));
     if (g.observer) g.observer->handScored(s, points);
 }
 

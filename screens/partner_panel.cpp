@@ -178,8 +178,8 @@ void PartnerPanel::layout() {
     for (int i = 1; i <= 3; ++i)
         CMDStat[i]->setGeometry(FrameAdv->x() + (i - 1) * stat.width(), Partner->y() - stat.height() - off(5),
                                 stat.width(), stat.height());
-    PlAdv->setGeometry(Partner->x(), CMDStat[1]->y(), tw(2387), tw(288));
-    Adv->setGeometry(PlAdv->geometry());
+    placeHint(PlAdv);
+    placeHint(Adv);
 
     // Inside the panel (twips from its corner).
     Label5->move(tw(120), tw(45));
@@ -195,6 +195,16 @@ void PartnerPanel::layout() {
     }
     Option1[1]->setGeometry(tw(120), tw(1500), tw(3492), tw(300));
     OKPartner->setGeometry(tw(120), tw(2040), tw(2670), tw(240));
+
+    // The system's fonts may be wider than the design's: every caption within the panel.
+    Option1[1]->setFont(f);
+    qt::shrinkFontUntil(
+        Option1[1], [this] { return Option1[1]->x() + Option1[1]->sizeHint().width() <= Partner->width(); });
+    for (int i = 1; i <= 3; ++i)
+        qt::shrinkFontUntil(CMDStat[i], [b = CMDStat[i]] {
+            return b->fontMetrics().horizontalAdvance(b->text()) + 6 <= b->width() &&
+                   b->fontMetrics().height() <= b->height();
+        });
 
     qt::fitPicture(Avviso, QStringLiteral("pictures/partner-backdrop"));
 }
@@ -290,8 +300,21 @@ void PartnerPanel::hover(int label) {
 
 void PartnerPanel::showHint(QLabel* hint, const QString& text) {
     hint->setText(text);
+    placeHint(hint);
     hint->show();
     hint->raise();
+}
+
+void PartnerPanel::placeHint(QLabel* hint) {
+    // As wide as its text, and above the backdrop, where it covers neither the
+    // panel's title nor the statistics buttons.
+    const auto tw = [this](double twips) { return qt::px(ui_.window().twips(twips)); };
+    const QFontMetrics fm = hint->fontMetrics();
+    const QSize size(std::max(tw(2387), fm.horizontalAdvance(hint->text()) + 8),
+                     std::max(tw(288), fm.height() + 2));
+    const int above = Avviso->y() - size.height() - 4;
+    hint->setGeometry(Partner->x(), above >= 0 ? above : Avviso->y() + Avviso->height() + 4, size.width(),
+                      size.height());
 }
 
 bool PartnerPanel::eventFilter(QObject* watched, QEvent* event) {

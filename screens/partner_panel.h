@@ -83,6 +83,7 @@ private:
     void labelClicked(int label);
     void hover(int label);
     void showHint(QLabel* hint, const QString& text);
+    void placeHint(QLabel* hint);
 
     qt::QtPlatform& ui_;
     Game& g_;

@@ -3,9 +3,11 @@
 // Qt
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -53,6 +55,17 @@ ScoreScreen::ScoreScreen() {
     connect(quit_, &QAction::triggered, this, [this] {
         if (onExit) onExit();
     });
+
+    // The same commands as buttons in the window; Enter presses the default one.
+    continueButton_ = new QPushButton(QStringLiteral("Continue"), area_);
+    newGameButton_ = new QPushButton(QStringLiteral("New Game"), area_);
+    connect(continueButton_, &QPushButton::clicked, continua_, &QAction::trigger);
+    connect(newGameButton_, &QPushButton::clicked, newgame_, &QAction::trigger);
+    resultLine_ = new QLabel(area_);
+    resultLine_->setAlignment(Qt::AlignCenter);
+    resultLine_->setWordWrap(true);
+    resultLine_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+    resultLine_->hide();
 
     for (int i = 0; i < 2; ++i) {
         lblTot_[i] = new QLabel(area_);
@@ -134,7 +147,38 @@ void ScoreScreen::load() {
         setColours(l, Qt::white, kPaleGreen);
         l->hide();
     }
+    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_})
+        w->setFont(buttonFont());
+    placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), area_->height());
     loaded_ = true;
+}
+
+void ScoreScreen::placeButtons(double top, double bottom) {
+    // The middle column between the couples' tables, which grow downwards beside it.
+    const double left = d(kNameW) + d(10), right = LBLdat(2)->x() - d(10);
+    const int line = resultLine_->fontMetrics().height();
+    const QSize button(
+        std::max(continueButton_->sizeHint().width(), newGameButton_->sizeHint().width()) + line,
+        continueButton_->sizeHint().height() + line / 2);
+    const double gap = line;
+    const double height = 3 * line + gap + button.height();
+    const double y = (top + bottom) / 2 - height / 2;
+    resultLine_->setGeometry(px(left), px(y), px(right - left), 3 * line);
+    const double bx = (left + right) / 2 - button.width() - gap / 2;
+    const double by = y + 3 * line + gap;
+    continueButton_->setGeometry(px(bx), px(by), button.width(), button.height());
+    newGameButton_->setGeometry(px(bx + button.width() + gap), px(by), button.width(), button.height());
+}
+
+QFont ScoreScreen::buttonFont() const {
+    // At least the size of the table's names, growing with the window.
+    QFont f = font();
+    f.setPixelSize(std::max(qt::px(11 * 96 / 72.0), px(d(11 * 96 / 72.0))));
+    return f;
+}
+
+QPushButton* ScoreScreen::defaultButton() const {
+    return continua_->isEnabled() ? continueButton_ : newGameButton_;
 }
 
 void ScoreScreen::show() {
@@ -155,7 +199,8 @@ void ScoreScreen::unload() {
     labels_.clear();
     for (QLabel* l : lblTot_) l->hide();
     for (int k = 1; k <= 8; ++k) imgset_[k]->hide();
-    continua_->setEnabled(true);
+    setContinueEnabled(true);
+    setMatchResult({});
     area_->clear();
     loaded_ = false;
 }
@@ -206,13 +251,42 @@ void ScoreScreen::setPrimieraCard(int k, int card) {
     img->show();
 }
 
-void ScoreScreen::setContinueEnabled(bool enabled) { continua_->setEnabled(enabled); }
+void ScoreScreen::setContinueEnabled(bool enabled) {
+    continua_->setEnabled(enabled);
+    continueButton_->setEnabled(enabled);
+    QPushButton* chosen = defaultButton();
+    continueButton_->setDefault(chosen == continueButton_);
+    newGameButton_->setDefault(chosen == newGameButton_);
+    chosen->setFocus();
+}
+
+void ScoreScreen::setMatchResult(const std::string& line) {
+    QFont bold = buttonFont();
+    bold.setBold(true);
+    resultLine_->setFont(bold);
+    resultLine_->setText(QString::fromStdString(line));
+    // On one line where a smaller font allows it.
+    qt::shrinkFontUntil(resultLine_, [this] {
+        return resultLine_->fontMetrics().horizontalAdvance(resultLine_->text()) <= resultLine_->width();
+    });
+    resultLine_->setVisible(!line.empty());
+}
+
+void ScoreScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QPushButton* b = defaultButton(); b->isEnabled()) b->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void ScoreScreen::showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth, double cardHeight) {
     if (!loaded_) load();
     const double W = std::round(area_->width()), H = area_->height();
     const double y1 = std::round(H - 4 * cardHeight / 3 - 5), y2 = std::round(H - 2 * cardHeight / 3 - 5);
     area_->fillBox(0, y1 - 10, W, y2 + cardHeight, qt::toQColor(kTableGreen));
+    placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), y1 - 10);
     const QSize small(px(cardWidth * 2 / 3), px(cardHeight * 2 / 3));
     for (int i = 0; i < 40; ++i) {
         const bool first = i < n1;

@@ -18,6 +18,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 
 namespace velmora::screens {
 
@@ -37,6 +38,7 @@ public:
     void setTotals(int couple1, int couple2, int leader) override;
     void setPrimieraCard(int k, int card) override;
     void setContinueEnabled(bool enabled) override;
+    void setMatchResult(const std::string& line) override;
     void showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth, double cardHeight) override;
 
     bool loaded() const { return loaded_; }
@@ -49,6 +51,11 @@ public:
     QAction* continua() const { return continua_; }
     QAction* newgame() const { return newgame_; }
     QAction* quit() const { return quit_; }
+    QPushButton* continueButton() const { return continueButton_; }
+    QPushButton* newGameButton() const { return newGameButton_; }
+    QLabel* resultLine() const { return resultLine_; }
+    // The button Enter presses: New Game once the match is decided, else Continue.
+    QPushButton* defaultButton() const;
     // Design pixels to pixels at the window's present size.
     double d(double v) const { return v * scale_; }
 
@@ -56,15 +63,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();
     QLabel* newLabel(int index, double x, double y, double w, double h);
     static void styleRowLabel(QLabel* label, double fontPixels, QColor back);
     int bottomOf(int index) const;
+    // The result line and the buttons in the middle, between the couples' tables.
+    void placeButtons(double top, double bottom);
+    QFont buttonFont() const;
 
     qt::DrawingArea* area_ = nullptr;
     QAction *continua_ = nullptr, *newgame_ = nullptr, *quit_ = nullptr;
+    QPushButton *continueButton_ = nullptr, *newGameButton_ = nullptr;
+    QLabel* resultLine_ = nullptr;
     std::map<int, QLabel*> labels_;
     std::array<QLabel*, 2> lblTot_{};
     std::array<QLabel*, 9> imgset_{};  // 1..8

@@ -54,6 +54,9 @@ VelmoraApp::VelmoraApp(QString programDir)
         platform_.requestQuit();
     };
     score_->onCloseBox = [this] { platform_.requestQuit(); };
+    // A window destroyed from outside ends the program as its close box does.
+    windowWatch_ = std::make_unique<qt::WindowWatch>(std::vector<QWidget*>{&w, score_.get()},
+                                                     [this] { platform_.requestQuit(); });
 
     askSmallScreen = [] {
         const auto answer = QMessageBox::question(

@@ -15,6 +15,7 @@
 #include "random.h"
 #include "score_screen.h"
 #include "user_files.h"
+#include "window_watch.h"
 
 namespace velmora::screens {
 
@@ -83,6 +84,7 @@ private:
     Game game_;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
+    std::unique_ptr<qt::WindowWatch> windowWatch_;
 };
 
 }  // namespace velmora::screens

@@ -1,6 +1,7 @@
 // velmora-drive: the whole program played with real mouse events by the code user
-// of the tests. It takes pictures of the partner panel, a hand with a capture
-// marked and the score window, and serves to measure a whole match.
+// of the tests. It takes pictures of the partner panel, the cut, a turn of the
+// user in the second hand, a hand with a capture marked and the score window
+// (after the first hand and at the match's end), and serves to measure a whole match.
 //
 //   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR] [--idle SECONDS]
 //
@@ -18,6 +19,7 @@
 
 #include "auto_user.h"
 #include "card_pictures.h"
+#include "hand_score.h"
 #include "process_time.h"
 #include "velmora_app.h"
 
@@ -49,21 +51,36 @@ int main(int argc, char** argv) {
         velmora::testing::AutoUser user(velmora);
         user.partner = partner;
         user.matches = matches;
-        bool markedTaken = false, scoreTaken = false;
+        bool markedTaken = false, scoreTaken = false, cutTaken = false, turnTaken = false, endTaken = false;
+        const auto table = [&](const char* name) {
+            velmora.platform().window().grab().save(shots + QStringLiteral("/") + QString::fromLatin1(name));
+        };
         user.onMoment = [&](const char* moment) {
             if (shots.isEmpty()) return;
             QDir().mkpath(shots);
             const std::string m = moment;
             QApplication::processEvents();
-            if (m == "panel" && user.matchesPlayed == 0)
-                velmora.platform().window().grab().save(shots + QStringLiteral("/partner-panel.png"));
+            const velmora::GameState& s = velmora.game().st;
+            if (m == "panel" && user.matchesPlayed == 0) table("partner-panel.png");
+            if (m == "cut" && !cutTaken) {
+                cutTaken = true;
+                table("cut.png");
+            }
+            if (m == "turn" && !turnTaken && user.handsPlayed == 1 && s.giocate >= 6) {
+                turnTaken = true;
+                table("turn.png");
+            }
             if (m == "marked" && !markedTaken) {
                 markedTaken = true;
-                velmora.platform().window().grab().save(shots + QStringLiteral("/hand-capture-marked.png"));
+                table("hand-capture-marked.png");
             }
             if (m == "score" && !scoreTaken) {
                 scoreTaken = true;
                 velmora.score().grab().save(shots + QStringLiteral("/score-window.png"));
+            }
+            if (m == "score" && !endTaken && !velmora::partitaAperta(s)) {
+                endTaken = true;
+                velmora.score().grab().save(shots + QStringLiteral("/score-window-match-end.png"));
             }
         };
         if (idle > 0) {

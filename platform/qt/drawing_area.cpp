@@ -126,6 +126,10 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The second press of a double-click was already delivered as its own press:
+// one press of the mouse is one click.
+void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
     if (onMouseMove) onMouseMove();
     event->accept();

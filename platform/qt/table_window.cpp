@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <cmath>
+
 // own
 #include "card_pictures.h"
 #include "qt_color.h"
@@ -124,6 +126,7 @@ void TableWindow::buildControls() {
     txtEnglish_->viewport()->installEventFilter(this);
     txtHelp_ = new QTextEdit(area_);
     txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp_->setLineWrapMode(QTextEdit::NoWrap);  // its lines are broken where they are written
     txtHelp_->hide();
     txtHelp_->viewport()->installEventFilter(this);
     text4_ = new QLabel(area_);
@@ -131,6 +134,13 @@ void TableWindow::buildControls() {
     text4_->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: black; }"));
     text4_->hide();
     text4_->installEventFilter(this);
+
+    // The status line: white like the names, never in the way of a click.
+    status_ = new QLabel(area_);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+    status_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     designTwips_ = {
         {Control::OKcontinua, {3492, 612}}, {Control::LblRight, {3000, 492}}, {Control::Led, {156, 156}},
@@ -153,6 +163,7 @@ QWidget* TableWindow::control(Control c) const {
         case Control::TxtEnglish: return txtEnglish_;
         case Control::TxtHelp: return txtHelp_;
         case Control::Text4: return text4_;
+        case Control::Status: return status_;
         case Control::PartnerPanel: return nullptr;
     }
     return nullptr;
@@ -177,12 +188,24 @@ void TableWindow::setCaption(Control c, const QString& text) {
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (c == Control::OKcontinua) okContinua_->setText(shown);
     if (c == Control::LblRight) lblRight_->setText(shown);
+    if (c == Control::Status) status_->setText(shown);
 }
 
 void TableWindow::setInfoTexts(const QString& rules, const QString& help, const QString& info) {
     txtEnglish_->setPlainText(rules);
     txtHelp_->setPlainText(help);
     text4_->setText(info);
+    fitTextBoxes();
+}
+
+void TableWindow::fitTextBoxes() {
+    // The system's font may be larger than the design's: the help and information
+    // boxes grow (never shrink) until every line shows.
+    const QSizeF help = txtHelp_->document()->size();
+    const int frame = 2 * txtHelp_->frameWidth();
+    txtHelp_->resize(std::max(txtHelp_->width(), static_cast<int>(std::ceil(help.width())) + frame),
+                     std::max(txtHelp_->height(), static_cast<int>(std::ceil(help.height())) + frame));
+    text4_->resize(text4_->size().expandedTo(text4_->sizeHint()));
 }
 
 QAction* TableWindow::menuAction(Menu m) const { return menus_.at(m); }
@@ -199,6 +222,15 @@ void TableWindow::applyFonts() {
     QFont bold = base;
     bold.setBold(true);
     okContinua_->setFont(bold);
+    status_->setFont(statusFont());
+    fitTextBoxes();
+}
+
+QFont TableWindow::statusFont() const {
+    // At least the size of the names (11 points), growing with the window.
+    QFont f = area_->font();
+    f.setPixelSize(std::max(px(11 * 96 / 72.0), px(11 * 96 / 72.0 * scale_)));
+    return f;
 }
 
 void TableWindow::rescale(QSize oldArea) {

@@ -61,6 +61,9 @@ public:
     void setCaption(Control c, const QString& text);
     void setInfoTexts(const QString& rules, const QString& help, const QString& info);
 
+    // The status line's font: at least the names' size.
+    QFont statusFont() const;
+
     QAction* menuAction(Menu m) const;
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
@@ -83,6 +86,7 @@ private:
     void buildControls();
     void rescale(QSize oldArea);
     void applyFonts();
+    void fitTextBoxes();
     QAction* addCommand(QMenu* menu, const QString& caption, Command c, int index, bool checkable);
 
     DrawingArea* area_ = nullptr;
@@ -100,6 +104,7 @@ private:
     QTextEdit* txtEnglish_ = nullptr;
     QTextEdit* txtHelp_ = nullptr;
     QLabel* text4_ = nullptr;
+    QLabel* status_ = nullptr;
     // Sizes designed in twips; a control sized by the game keeps its pixel size instead.
     std::map<Control, QSizeF> designTwips_;
     std::map<Control, QSizeF> fixedPixels_;

@@ -1,5 +1,8 @@
 #include "ui_scale.h"
 
+#include <QFontInfo>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +23,16 @@ QSize cardSizeFor(QSize area) {
 double controlScaleFor(QSize area) {
     const double s = std::min(area.width() / 1024.0, area.height() / 779.0);
     return std::max(0.75, s);
+}
+
+void shrinkFontUntil(QWidget* w, const std::function<bool()>& fits) {
+    constexpr int kSmallest = 8;
+    QFont f = w->font();
+    int size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    while (!fits() && size > kSmallest) {
+        f.setPixelSize(--size);
+        w->setFont(f);
+    }
 }
 
 }  // namespace velmora::qt

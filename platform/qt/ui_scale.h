@@ -10,6 +10,9 @@
 
 #include <QSize>
 #include <cmath>
+#include <functional>
+
+class QWidget;
 
 namespace velmora::qt {
 
@@ -23,5 +26,9 @@ inline int px(double v) { return static_cast<int>(std::lround(v)); }
 QSize cardSizeFor(QSize area);
 // Scale of the controls and their fonts: 1 on the designed 1024 x 779 area.
 double controlScaleFor(QSize area);
+
+// Makes the widget's font smaller, a pixel at a time, until fits() holds: the
+// system's fonts may be wider than the ones the boxes were designed for.
+void shrinkFontUntil(QWidget* w, const std::function<bool()>& fits);
 
 }  // namespace velmora::qt

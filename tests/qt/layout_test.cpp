@@ -1,12 +1,16 @@
 // The table fits its window at every size from 1024 x 768 to 3840 x 2160: the
-// four hands, the grid and the play spot, the piles with sweep cards, the names
-// and the title, none over another, with cards of the pictures' shape.
+// four hands, the grid (also grown to more rows) and the play spot, the piles with
+// many sweep cards, the names, the title and the status line's band, none over
+// another, with cards of the pictures' shape.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 
+#include <set>
+
 #include "movement.h"
 #include "qt_fixture.h"
+#include "table_layout.h"
 
 using namespace velmora;
 using velmora::testing::TestProgram;
@@ -19,7 +23,7 @@ struct Item {
 };
 
 std::vector<Item> tableItems(TestProgram& p) {
-    const GameState& s = p.st();
+    GameState& s = p.st();
     const double w = s.larghezza_carta, h = s.altezza_carta, H = p.ui().drawingHeight();
     const int n = s.carte_mano;
     std::vector<Item> items;
@@ -29,13 +33,19 @@ std::vector<Item> tableItems(TestProgram& p) {
         items.push_back({"hand 2", {handLeft(s, 2, k), handTop(s, H, 2, k), h, w}});
         items.push_back({"hand 4", {handLeft(s, 4, k), handTop(s, H, 4, k), h, w}});
     }
-    for (int col = 1; col <= 4; ++col)
-        for (int row = 1; row <= 3; ++row) items.push_back({"grid", {cellLeft(s, col), cellTop(s, row), w, h}});
+    // The grid as dealt, and grown to as many rows as a table can need.
+    for (const int rows : {kRows, 4, kMaxRows}) {
+        s.righe_tavolo = rows;
+        for (int col = 1; col <= 4; ++col)
+            for (int row = 1; row <= rows; ++row)
+                items.push_back({"grid", {cellLeft(s, col), cellTop(s, row), w, h}});
+    }
+    s.righe_tavolo = kRows;
     items.push_back({"play spot", {playSpotLeft(s), playSpotTop(s), w, h}});
-    for (int sweep = 1; sweep <= 3; ++sweep) {
-        const double up = (sweep - 1) * h / 10;
-        items.push_back({"pile 1", {s.mucchio_x[0] + w, s.mucchio_y - up, w, h}});
-        items.push_back({"pile 2", {s.mucchio_x[2] - w, s.mucchio_y - up, w, h}});
+    // More sweeps than a couple ever makes in a hand.
+    for (int sweep = 1; sweep <= 20; ++sweep) {
+        items.push_back({"pile 1", {sweepLeft(s, 1, sweep), sweepTop(s, sweep), w, h}});
+        items.push_back({"pile 2", {sweepLeft(s, 2, sweep), sweepTop(s, sweep), w, h}});
     }
     items.push_back({"pile 1", {s.mucchio_x[0], s.mucchio_y, w, h}});
     items.push_back({"pile 2", {s.mucchio_x[2], s.mucchio_y, w, h}});
@@ -51,6 +61,8 @@ std::vector<Item> tableItems(TestProgram& p) {
     items.push_back({"name 4", {h + 30, s.centro_y - 50 + 16, letter, 16 * 6.0}});
     const Size title = p.ui().controlSize(Control::Testo);
     items.push_back({"title", {2 * s.centro_x - title.width - 2, 0, title.width, title.height}});
+    const Box band = statusBand(s);
+    items.push_back({"status", {band.x, band.y, band.width, band.height}});
     return items;
 }
 
@@ -97,6 +109,20 @@ TEST(Layout, CardSizeFollowsTheWindowOnce) {
     // Twice the window, about twice the card (the fixed margins make it a little more), not four times.
     EXPECT_GT(width[1] / width[0], 1.9);
     EXPECT_LT(width[1] / width[0], 2.2);
+}
+
+TEST(Layout, SweepCardsStayCountable) {
+    // Each sweep card shows a strip of a tenth of a card above the one before it, or
+    // starts a column of its own: no two lie at the same place.
+    TestProgram p(QSize(1024, 743));
+    p.setUpMatch();
+    const GameState& s = p.st();
+    for (const int couple : {1, 2}) {
+        std::set<std::pair<int, int>> places;
+        for (int k = 1; k <= 20; ++k) places.insert({int(sweepLeft(s, couple, k)), int(sweepTop(s, k))});
+        EXPECT_EQ(places.size(), 20u);
+    }
+    EXPECT_GE(s.altezza_carta / 10, 8) << "a strip too thin to count";
 }
 
 }  // namespace

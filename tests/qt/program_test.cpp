@@ -1,5 +1,5 @@
 // The real program under Xvfb: its table window appears, green, with the partner
-// panel in the middle; the close box ends it.
+// panel in the middle; it ends when its window is destroyed from outside.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +26,30 @@ std::string run(const std::string& command) {
     return out;
 }
 
+// Runs a bash script inside one X server of 1280 x 1024; returns what it printed.
+std::string underXvfb(const std::string& script, const std::string& log) {
+    std::string quoted;
+    for (char c : script) {
+        if (c == '"' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    // The search for a free display starts at a number of this process's own, so test
+    // programs started at the same time do not race for the same display.
+    const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
+                                " -s '-screen 0 1280x1024x24' bash -c \"" + quoted + "\" > '" + log +
+                                "' 2>&1";
+    std::system(command.c_str());
+    return run("cat '" + log + "'");
+}
+
+// Starts the program and waits (30 s at most) for its window.
+const std::string kStartAndWait =
+    "env -u QT_QPA_PLATFORM '" VELMORA_PROGRAM "' & pid=$!; "
+    "for i in $(seq 300); do "
+    "  if xwininfo -root -tree | grep -q 'Tarnolux - Velmora'; then found=1; break; fi; sleep 0.1; "
+    "done; "
+    "if [ -z \"$found\" ]; then echo no-window; kill $pid; exit 1; fi; ";
+
 TEST(Program, ShowsTheTableAndThePartnerPanel) {
     namespace fs = std::filesystem;
     if (run("command -v xvfb-run xwininfo import").empty()) GTEST_SKIP() << "xvfb-run, xwininfo or import missing";
@@ -31,26 +57,11 @@ TEST(Program, ShowsTheTableAndThePartnerPanel) {
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png", log = dir / "log.txt";
 
-    // Inside one X server: start the program, wait (30 s at most) for its window,
-    // take a picture of the screen, then end the program.
-    const std::string script =
-        "env -u QT_QPA_PLATFORM '" VELMORA_PROGRAM "' & pid=$!; "
-        "for i in $(seq 300); do "
-        "  if xwininfo -root -tree | grep -q 'Tarnolux - Velmora'; then found=1; break; fi; sleep 0.1; "
-        "done; "
-        "if [ -z \"$found\" ]; then echo no-window; kill $pid; exit 1; fi; "
-        "sleep 1.5; import -window root '" + shot.string() + "'; "
-        "kill $pid; wait $pid; echo exit=$?";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' bash -c \"" + [&] {
-        std::string quoted;
-        for (char c : script) {
-            if (c == '"' || c == '$' || c == '\\') quoted += '\\';
-            quoted += c;
-        }
-        return quoted;
-    }() + "\" > '" + log.string() + "' 2>&1";
-    std::system(command.c_str());
-    std::string output = run("cat '" + log.string() + "'");
+    // Inside one X server: start the program, wait for its window, take a picture
+    // of the screen, then end the program.
+    const std::string script = kStartAndWait + "sleep 1.5; import -window root '" + shot.string() +
+                               "'; kill $pid; wait $pid; echo exit=$?";
+    const std::string output = underXvfb(script, log.string());
     ASSERT_EQ(output.find("no-window"), std::string::npos) << output;
 
     QImage image(QString::fromStdString(shot.string()));
@@ -68,6 +79,27 @@ TEST(Program, ShowsTheTableAndThePartnerPanel) {
     EXPECT_GT(olive, 500) << "no partner panel";
     EXPECT_GT(black, 500) << "no backdrop";
     fs::remove_all(dir);
+}
+
+TEST(Program, EndsWhenItsWindowIsDestroyed) {
+    namespace fs = std::filesystem;
+    if (run("command -v xvfb-run xwininfo").empty()) GTEST_SKIP() << "xvfb-run or xwininfo missing";
+    const fs::path log =
+        fs::temp_directory_path() / ("velmora-destroy-test-" + std::to_string(getpid()) + ".txt");
+    // The window is destroyed while the partner panel waits; the program must end
+    // by itself within 10 s.
+    const std::string script = kStartAndWait +
+                               "sleep 1; '" X_DESTROY_WINDOW
+                               "' 'Tarnolux - Velmora' || echo not-destroyed; "
+                               "for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
+                               "if kill -0 $pid 2>/dev/null; then echo still-running; kill -9 $pid; "
+                               "else wait $pid; echo ended=$?; fi";
+    const std::string output = underXvfb(script, log.string());
+    EXPECT_EQ(output.find("no-window"), std::string::npos) << output;
+    EXPECT_EQ(output.find("not-destroyed"), std::string::npos) << output;
+    EXPECT_EQ(output.find("still-running"), std::string::npos) << output;
+    EXPECT_NE(output.find("ended=0"), std::string::npos) << output;
+    fs::remove(log);
 }
 
 }  // namespace

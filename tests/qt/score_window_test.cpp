@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 #include "hand_score.h"
 #include "qt_fixture.h"
@@ -140,6 +141,48 @@ TEST(ScoreWindow, MenuCommands) {
     EXPECT_TRUE(s.nuova_partita);
     EXPECT_TRUE(t.score.isVisible());  // until the match loop unloads it
     EXPECT_EQ(t.score.windowTitle(), QStringLiteral("Tarnolux - Velmora"));
+}
+
+TEST(ScoreWindow, ButtonsInTheWindowAndEnterForTheDefault) {
+    // Mid-match: Continue is the default; at the match's end a line says who won and
+    // by how much, Continue is off and New Game is the default. Real clicks and keys.
+    struct Case {
+        const char* what;
+        int total1, total2;
+        bool decided, useEnter;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"open match, Enter", 4, 3, false, true, ""},
+        {"open match, the Continue button", 4, 3, false, false, ""},
+        {"decided match, Enter", 12, 8, true, true, "Player-Maria win the match by 4 points, 12 to 8"},
+        {"decided match, the New Game button", 9, 11, true, false,
+         "Matteo-Carlo win the match by 2 points, 11 to 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scores t;
+        GameState& s = t.p.st();
+        s.punti_coppia1 = c.total1 - 1;  // the hand adds the settebello
+        s.punti_coppia2 = c.total2;
+        t.hand();
+        screens::ScoreScreen& w = t.score;
+        EXPECT_EQ(w.continueButton()->isEnabled(), !c.decided);
+        EXPECT_EQ(w.defaultButton(), c.decided ? w.newGameButton() : w.continueButton());
+        EXPECT_EQ(w.resultLine()->isVisible(), c.decided);
+        EXPECT_EQ(w.resultLine()->text().toStdString(), c.result);
+        if (c.decided) {
+            QTest::mouseClick(w.continueButton(), Qt::LeftButton);  // disabled: nothing happens
+            EXPECT_FALSE(s.scelta_fatta);
+        }
+        s.scelta_fatta = false;
+        if (c.useEnter)
+            QTest::keyClick(&w, Qt::Key_Return);
+        else
+            QTest::mouseClick(c.decided ? w.newGameButton() : w.continueButton(), Qt::LeftButton);
+        EXPECT_TRUE(s.scelta_fatta);
+        EXPECT_EQ(s.nuova_partita, c.decided);
+    }
 }
 
 }  // namespace

@@ -164,3 +164,27 @@ TEST(Movement, SortKeepsDealtOrderOfEqualValues) {
     for (int p = 1; p <= 5; ++p) sorted.push_back(t.s.mani[p][2]);
     EXPECT_EQ(sorted, (std::vector<int>{1, 21, 5, 7, 10}));
 }
+
+TEST(Movement, EveryPlayClearsEveryMark) {
+    // The marks of a capture, and a mark left on a card a laid card does not take,
+    // are gone after the play; the card that was only marked stays on the table.
+    for (const bool laid : {true, false}) {
+        SCOPED_TRACE(laid ? "laid card" : "capture");
+        TestTable t;
+        t.table({5, 16});
+        t.s.giocate = 3;
+        if (laid) {
+            t.s.carta[5].sel = true;
+            t.s.giocatore = 1;
+            t.s.carta_giocata = 38;
+            t.s.n_prese = 0;
+            paintCard(t.game, 38, playSpotLeft(t.s), playSpotTop(t.s));
+            t.rng.next = {ScriptedRandom::pick(3, 3), ScriptedRandom::pick(4, 4)};
+        } else {
+            capture(t, 2, 26, {16});
+        }
+        muovicarte(t.game);
+        for (int c = 1; c <= kCards; ++c) EXPECT_FALSE(t.s.carta[c].sel) << "card " << c;
+        EXPECT_EQ(t.s.tavolo[1][1], 5);
+    }
+}

@@ -105,10 +105,12 @@ void AutoUser::act(Wait what) {
             break;
         }
         case Wait::DeckClick:
+            if (onMoment) onMoment("cut");
             click(&ui.window().area(), QPoint(static_cast<int>(s.centro_x), static_cast<int>(s.centro_y)));
             break;
         case Wait::UserCard:
             if (onMoment && handsPlayed == 0 && s.giocate < 4) onMoment("deal");
+            if (onMoment) onMoment("turn");
             chooseCard();
             break;
         case Wait::UserMarks:

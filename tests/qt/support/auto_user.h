@@ -25,7 +25,7 @@ public:
     int matches = 1;
     int handsPlayed = 0, matchesPlayed = 0;
 
-    // Told at moments worth a picture: "panel", "deal", "marked", "score".
+    // Told at moments worth a picture: "panel", "cut", "deal", "turn", "marked", "score".
     std::function<void(const char*)> onMoment;
 
     void act(Wait what);

@@ -1,0 +1,101 @@
+#include "status_line.h"
+
+#include "cards.h"
+
+namespace velmora::status {
+namespace {
+
+// "a 7", "an 8".
+std::string withArticle(int value) { return (value == 8 ? "an " : "a ") + std::to_string(value); }
+
+int couplePoints(const GameState& s, int couple) { return couple == 1 ? s.punti_coppia1 : s.punti_coppia2; }
+
+void show(Game& g) { g.ui.setCaption(Control::Status, lines(g.st)); }
+
+}  // namespace
+
+std::string partnerPanel() { return "Type your name, choose your partner and click OK"; }
+std::string seatDraw() { return "The couples are drawn: the seven and the king of coins play together"; }
+std::string seatDrawButton() { return "Click the button to go on to the dealer choice"; }
+
+std::string deckClick(const GameState& s, int couple) {
+    return couple == 1 ? "Click the deck to draw a card for your couple"
+                       : "Click the deck to draw a card for " + s.coppie[2];
+}
+
+std::string cutRepeat() { return "Equal values: draw again"; }
+
+std::string cutWon(const GameState& s, int couple) { return s.coppie[couple] + " win the cut"; }
+
+std::string deals(const GameState& s) { return s.nomi[s.mazziere] + " deals"; }
+
+std::string userCard() { return "Your turn: click a card of your hand"; }
+
+std::string userMarks(const GameState& s) {
+    const std::string v = std::to_string(s.valore_giocata);
+    return s.esiste_uguale ? "Click the table card of value " + v + " to take it"
+                           : "Click the table cards that add up to " + v;
+}
+
+std::string playing(const GameState& s) { return s.nomi[s.giocatore] + " is playing"; }
+std::string handOver() { return "The hand is over: the score is in the score window"; }
+
+std::string capture(const std::string& name, int playedValue, const std::vector<int>& takenValues) {
+    std::string taken;
+    for (const int v : takenValues) taken += (taken.empty() ? "" : " + ") + std::to_string(v);
+    return name + " takes " + taken + " with " + withArticle(playedValue);
+}
+
+std::string laid(const std::string& name, int value) { return name + " lays " + withArticle(value); }
+std::string sweep(const std::string& couple) { return "Sweep! " + couple; }
+std::string collected(const std::string& couple) { return couple + " take the cards left on the table"; }
+
+std::string score(const GameState& s) {
+    if (s.coppie[1].empty()) return {};
+    return s.coppie[1] + " " + std::to_string(s.punti_coppia1) + " \u00b7 " + s.coppie[2] + " " +
+           std::to_string(s.punti_coppia2) + ", to " + std::to_string(s.punti_vittoria);
+}
+
+std::string matchWon(const GameState& s) {
+    const int winner = s.punti_coppia1 > s.punti_coppia2 ? 1 : 2, loser = 3 - winner;
+    const int by = couplePoints(s, winner) - couplePoints(s, loser);
+    return s.coppie[winner] + " win the match by " + std::to_string(by) +
+           (by == 1 ? " point, " : " points, ") + std::to_string(couplePoints(s, winner)) + " to " +
+           std::to_string(couplePoints(s, loser));
+}
+
+std::string lines(const GameState& s) {
+    std::string out;
+    for (const std::string& line : {s.stato_evento, s.stato_attesa, score(s)})
+        if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+void setWait(Game& g, std::string text) {
+    g.st.stato_attesa = std::move(text);
+    show(g);
+}
+
+void setEvent(Game& g, std::string text) {
+    g.st.stato_evento = std::move(text);
+    g.st.stato_attesa.clear();
+    show(g);
+}
+
+void playMade(Game& g, int playedCard, const std::vector<int>& taken, bool isSweep) {
+    if (!g.ui.shows()) return;
+    const GameState& s = g.st;
+    const std::string& name = s.nomi[s.giocatore];
+    std::string text;
+    if (taken.empty()) {
+        text = laid(name, valueOf(playedCard));
+    } else {
+        std::vector<int> values;
+        for (const int c : taken) values.push_back(valueOf(c));
+        text = capture(name, valueOf(playedCard), values);
+    }
+    if (isSweep) text += ". " + sweep(s.coppie[coupleOf(s.giocatore)]);
+    setEvent(g, std::move(text));
+}
+
+}  // namespace velmora::status

@@ -1,0 +1,62 @@
+// The status line of the table: what just happened, what the game waits for, and
+// the running score of the match. Every text is made here from the game's state,
+// so the window and the tests read the same words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game.h"
+
+namespace velmora::status {
+
+// What the game waits for.
+std::string partnerPanel();
+std::string seatDraw();
+std::string seatDrawButton();
+// The user's click on the deck in the cut: first for the user's couple, then for the other.
+std::string deckClick(const GameState& s, int couple);
+std::string cutRepeat();
+// The couple that won the cut and who deals.
+std::string cutWon(const GameState& s, int couple);
+std::string deals(const GameState& s);
+std::string userCard();
+// While marks are awaited: the value to take, one card of it or cards adding up to it.
+std::string userMarks(const GameState& s);
+std::string playing(const GameState& s);
+std::string handOver();
+
+// What just happened.
+std::string capture(const std::string& name, int playedValue, const std::vector<int>& takenValues);
+std::string laid(const std::string& name, int value);
+std::string sweep(const std::string& couple);
+std::string collected(const std::string& couple);
+
+// "Anna-Maria 5 · Matteo-Carlo 8, to 11"; empty before the couples are formed.
+std::string score(const GameState& s);
+// The score window's line once the match is decided: who won and by how much.
+std::string matchWon(const GameState& s);
+
+// The lines shown: the last event, the wait, the score (empty lines left out).
+std::string lines(const GameState& s);
+
+// Sets what the game waits for, or what just happened, and shows the lines. The
+// text is made (`make()`) only where something shows: the headless game, which
+// plays millions of hands, pays nothing for it.
+void setWait(Game& g, std::string text);
+void setEvent(Game& g, std::string text);
+template <typename MakeText>
+void waitFor(Game& g, MakeText&& make) {
+    if (g.ui.shows()) setWait(g, make());
+}
+template <typename MakeText>
+void happened(Game& g, MakeText&& make) {
+    if (g.ui.shows()) setEvent(g, make());
+}
+// No text: for a wait or an event that is over.
+inline std::string nothing() { return {}; }
+
+// The event of the play just carried out by seat giocatore (a capture or a laid card, and a sweep).
+void playMade(Game& g, int playedCard, const std::vector<int>& taken, bool isSweep);
+
+}  // namespace velmora::status

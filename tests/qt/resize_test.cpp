@@ -1,0 +1,106 @@
+// The table follows the window's present size: a window resized while the partner
+// panel is up, during the cut, while the user's card is awaited and between two
+// hands is laid out and drawn again for the new size before the next click is
+// taken, and the mouse plays on from the new places.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTimer>
+
+#include "auto_user.h"
+#include "cards.h"
+#include "movement.h"
+#include "qt_fixture.h"
+#include "table_layout.h"
+#include "ui_scale.h"
+
+using namespace velmora;
+using velmora::testing::AutoUser;
+using velmora::testing::TestProgram;
+
+namespace {
+
+// The geometry is that of a drawing area of `area`, and the table shows at its places.
+void expectLaidOutFor(TestProgram& p, QSize area) {
+    const GameState& s = p.st();
+    EXPECT_EQ(p.ui().window().area().size(), area);
+    EXPECT_EQ(s.larghezza_area, area.width());
+    EXPECT_EQ(s.altezza_area, area.height());
+    EXPECT_EQ(s.larghezza_carta, qt::cardSizeFor(area).width());
+    EXPECT_EQ(s.tavolo_x, area.width() / 2.0 - 2 * s.larghezza_carta - 6);
+    EXPECT_EQ(s.mucchio_y, area.height() - s.altezza_carta - 10);
+    for (int row = 1; row <= s.righe_tavolo; ++row)
+        for (int col = 1; col <= kColumns; ++col)
+            if (const int c = s.tavolo[col][row]) {
+                EXPECT_EQ(s.carta[c].left, cellLeft(s, col));
+                EXPECT_EQ(s.carta[c].top, cellTop(s, row));
+                EXPECT_NE(p.ui().pixel(cellLeft(s, col) + s.larghezza_carta / 2, cellTop(s, row) + 10),
+                          kTableGreen);
+            }
+    for (int k = 1; k <= s.carte_mano; ++k)
+        if (inHand(s.mani[k][1])) {
+            const QPoint at = AutoUser::handPoint(s, area.height(), k);
+            EXPECT_NE(p.ui().pixel(at.x(), at.y()), kTableGreen) << "hand position " << k;
+        }
+}
+
+TEST(Resize, TheTableFollowsTheWindowInEveryWait) {
+    TestProgram p(QSize(1280, 900));
+    AutoUser user(*p.app);
+    // A hand may decide a match (many sweeps): the next hand is then a new match's.
+    user.matches = 2;
+    const QSize duringPanel(1100, 760), duringCut(1200, 820), duringTurn(1500, 1000), betweenHands(1024, 700);
+    int userCards = 0, scoreWindows = 0, checks = 0, deckClicks = 0, panels = 0;
+    bool resizedInTurn = false, nextHand = false;
+    p.ui().onWait = [&](Wait w) {
+        if (w == Wait::PartnerPanel && ++panels == 1) p.resize(duringPanel);
+        if (w == Wait::DeckClick && ++deckClicks <= 2) {
+            const GameState& s = p.st();
+            if (deckClicks == 1) {
+                EXPECT_EQ(s.larghezza_area, duringPanel.width());
+                p.resize(duringCut);
+                return;
+            }
+            // The deck lies in the middle of the new size.
+            EXPECT_EQ(s.larghezza_area, duringCut.width());
+            EXPECT_NE(p.ui().pixel(duringCut.width() / 2, duringCut.height() / 2), kTableGreen);
+            ++checks;
+        }
+        if (w == Wait::UserCard) {
+            ++userCards;
+            if (userCards == 1 || (resizedInTurn && userCards == 4)) {
+                SCOPED_TRACE(userCards == 1 ? "after the cut" : "after a resize in the turn");
+                expectLaidOutFor(p, userCards == 1 ? duringCut : duringTurn);
+                ++checks;
+            }
+            if (userCards == 3) {
+                // No click now: the wait sees the new size and draws the table again first.
+                p.resize(duringTurn);
+                resizedInTurn = true;
+                return;
+            }
+            if (nextHand) {
+                SCOPED_TRACE("the hand after a resize between hands");
+                expectLaidOutFor(p, betweenHands);
+                ++checks;
+                nextHand = false;
+            }
+        }
+        if (w == Wait::ScoreChoice) {
+            ++scoreWindows;
+            if (scoreWindows == 1) {
+                p.resize(betweenHands);
+                nextHand = true;
+            } else {
+                QTimer::singleShot(0, p.app->score().quit(), &QAction::trigger);
+                return;
+            }
+        }
+        user.act(w);
+    };
+    EXPECT_EQ(p.app->run(), 0);
+    EXPECT_EQ(checks, 4);
+    EXPECT_GE(scoreWindows, 2);
+}
+
+}  // namespace
