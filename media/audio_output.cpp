@@ -1,0 +1,84 @@
+#include "audio_output.h"
+
+#include <fluidsynth.h>
+
+#include <chrono>
+
+#if VELMORA_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
+#include "audio_renderer.h"
+#include "card_sound.h"
+
+namespace velmora::media {
+namespace {
+
+int renderBlock(void* data, int len, int, float**, int nout, float** out) {
+    auto* renderer = static_cast<AudioRenderer*>(data);
+    if (nout >= 2) {
+        renderer->render(out[0], out[1], len);
+    } else if (nout == 1) {
+        // Never asked for by the drivers tried; the left channel alone then.
+        float right[kPeriodFrames];
+        for (int done = 0; done < len; done += kPeriodFrames) {
+            const int n = std::min(kPeriodFrames, len - done);
+            renderer->render(out[0] + done, right, n);
+        }
+    }
+    return FLUID_OK;
+}
+
+#if VELMORA_HAVE_ALSA
+// The program has no log: ALSA's complaints about a missing card go nowhere.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+}  // namespace
+
+void AudioOutput::open(std::string soundFont, std::string cardSound) {
+    if (opener_.joinable()) return;
+    opener_ = std::thread([this, soundFont = std::move(soundFont), cardSound = std::move(cardSound)] {
+        openNow(soundFont, cardSound);
+        ready_.store(true);
+    });
+}
+
+void AudioOutput::openNow(const std::string& soundFont, const std::string& cardSound) {
+    const bool music = renderer_.loadSoundFont(soundFont);
+    renderer_.setCardSound(loadCardSound(cardSound, kSampleRate));
+    if (!music && !renderer_.hasCardSound()) return;
+#if VELMORA_HAVE_ALSA
+    snd_lib_error_set_handler(quietAlsa);
+#endif
+    settings_ = new_fluid_settings();
+    if (!settings_) return;
+    fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(settings_, "audio.periods", 2);
+    for (const char* name : {"pulseaudio", "alsa"}) {
+        if (fluid_settings_setstr(settings_, "audio.driver", name) != FLUID_OK) continue;
+        driver_ = new_fluid_audio_driver2(settings_, renderBlock, &renderer_);
+        if (driver_) {
+            driverName_ = name;
+            return;
+        }
+    }
+}
+
+void AudioOutput::close() {
+    if (opener_.joinable()) opener_.join();
+    if (driver_) {
+        // The last block fades to silence, so the stream ends without a click.
+        renderer_.fadeOut();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (!renderer_.silent() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+    }
+    if (settings_) delete_fluid_settings(settings_);
+    settings_ = nullptr;
+}
+
+}  // namespace velmora::media

@@ -1,0 +1,48 @@
+// The one output stream: a FluidSynth audio driver whose callback asks the
+// renderer for each block (music and card sounds mixed). It is opened on a
+// thread of its own, so a slow sound server never holds up the table; without
+// a sound server or card, or without anything to play, the game is silent.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include <fluidsynth/types.h>
+
+namespace velmora::media {
+
+class AudioRenderer;
+
+// Frames of one block: the card sound reaches the output buffer within one of them.
+inline constexpr int kPeriodFrames = 512;
+
+class AudioOutput {
+public:
+    explicit AudioOutput(AudioRenderer& renderer) : renderer_(renderer) {}
+    ~AudioOutput() { close(); }
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // Loads the sound font and the card sound into the renderer, then opens the
+    // first driver that works (PulseAudio, then ALSA). Returns at once.
+    void open(std::string soundFont, std::string cardSound);
+    // Fades the output to silence and closes the stream; waits for an open in progress.
+    void close();
+
+    // After open() has finished: the driver in use, or empty when silent.
+    bool ready() const { return ready_.load(); }
+    const std::string& driver() const { return driverName_; }
+
+private:
+    void openNow(const std::string& soundFont, const std::string& cardSound);
+
+    AudioRenderer& renderer_;
+    std::thread opener_;
+    std::atomic<bool> ready_{false};
+    fluid_settings_t* settings_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+    std::string driverName_;
+};
+
+}  // namespace velmora::media

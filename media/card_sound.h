@@ -1,0 +1,58 @@
+// The card sound: decoded once from its file, then mixed into the output each
+// time a card is put down. Plays overlap (the deal lays cards quickly): every
+// play gets a voice of its own instead of cutting the one before it off.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::media {
+
+// The sound as mono samples at `rate`; empty when the file is missing, damaged,
+// empty or silent. Longer files are cut (with a fade) to a few seconds.
+std::vector<float> loadCardSound(const std::string& path, int rate);
+
+class CardSoundMixer {
+public:
+    void setSound(std::vector<float> samples) { sound_ = std::move(samples); }
+    bool hasSound() const { return !sound_.empty(); }
+
+    // Any thread: the sound starts at the beginning of the next block mixed.
+    void play() {
+        lastRequest_.store(now(), std::memory_order_relaxed);
+        requested_.fetch_add(1, std::memory_order_release);
+    }
+    // The audio thread: adds the sounding voices into both channels.
+    void mixInto(float* left, float* right, int frames);
+
+    // From the play to the block that holds the sound's first sample (the last play
+    // of each block counts), in nanoseconds.
+    struct Latency {
+        std::int64_t count = 0, sumNs = 0, maxNs = 0;
+    };
+    Latency latency() const {
+        return {measured_.load(), latencySum_.load(), latencyMax_.load()};
+    }
+
+private:
+    static std::int64_t now() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    static constexpr int kVoices = 16;
+    std::vector<float> sound_;
+    std::array<std::size_t, kVoices> position_{};  // next sample; size of the sound when silent
+    bool started_ = false;
+    std::atomic<std::uint32_t> requested_{0};
+    std::uint32_t served_ = 0;
+    std::atomic<std::int64_t> lastRequest_{0};
+    std::atomic<std::int64_t> measured_{0}, latencySum_{0}, latencyMax_{0};
+};
+
+}  // namespace velmora::media
