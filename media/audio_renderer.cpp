@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace velmora::media {
@@ -11,6 +12,17 @@ namespace {
 
 // A change of piece or a stop fades the music out over this long instead of cutting it.
 constexpr float kFadeFrames = kSampleRate * 0.03f;
+// A piece has ended once its last event is this far behind and its notes have died
+// away, or at the latest once it is the second figure behind (a note never released).
+constexpr std::int64_t kEndGraceFrames = kSampleRate / 2;
+constexpr std::int64_t kEndLimitFrames = kSampleRate * 10;
+constexpr float kQuiet = 1e-4f;  // -80 dB
+
+bool quiet(const float* left, const float* right, int frames) {
+    float peak = 0;
+    for (int i = 0; i < frames; ++i) peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+    return peak < kQuiet;
+}
 
 std::int64_t threadCpuNs() {
     timespec t{};
@@ -19,12 +31,12 @@ std::int64_t threadCpuNs() {
 }
 
 // The program has no log: the synthesiser's messages go nowhere.
-void quiet(int, const char*, void*) {}
+void noLog(int, const char*, void*) {}
 
 }  // namespace
 
 AudioRenderer::AudioRenderer() {
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, quiet, nullptr);
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, noLog, nullptr);
 }
 
 AudioRenderer::~AudioRenderer() {
@@ -53,9 +65,10 @@ bool AudioRenderer::loadSoundFont(const std::string& path) {
     return false;
 }
 
-void AudioRenderer::play(std::uint64_t id, std::shared_ptr<const std::vector<std::uint8_t>> midi) {
+void AudioRenderer::play(std::uint64_t id, std::shared_ptr<const std::vector<std::uint8_t>> midi,
+                         double seconds) {
     const std::lock_guard lock(requestMutex_);
-    request_ = {true, id, std::move(midi)};
+    request_ = {true, id, std::move(midi), static_cast<std::int64_t>(seconds * kSampleRate)};
 }
 
 void AudioRenderer::stop() {
@@ -82,6 +95,7 @@ void AudioRenderer::changePiece(bool faded) {
     musicGain_ = 1;
     playingId_ = next.id;
     playedFrames_ = 0;
+    pieceFrames_ = next.frames;
     reported_ = false;
     if (!next.id || !next.midi) return;
     player_ = new_fluid_player(synth_);
@@ -122,7 +136,12 @@ void AudioRenderer::render(float* left, float* right, int frames) {
         }
         if (player_) {
             playedFrames_ += frames;
-            if (!reported_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+            // The player itself finishes only when the last voice is gone, which can be
+            // many seconds after anything is heard.
+            const std::int64_t behind = playedFrames_ - pieceFrames_;
+            const bool over = fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+                              (behind >= kEndGraceFrames && (behind >= kEndLimitFrames || quiet(left, right, frames)));
+            if (!reported_ && over) {
                 reported_ = true;
                 if (onPieceEnded) onPieceEnded(playingId_, playedFrames_);
             }

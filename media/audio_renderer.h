@@ -37,9 +37,10 @@ public:
     bool hasMusic() const { return synth_ != nullptr; }
     bool hasCardSound() const { return cards_.hasSound(); }
 
-    // Any thread. Starts the piece (a checked Standard MIDI File) from its beginning,
-    // ending the one before; `id` names it in the end report.
-    void play(std::uint64_t id, std::shared_ptr<const std::vector<std::uint8_t>> midi);
+    // Any thread. Starts the piece (a checked Standard MIDI File lasting `seconds` to
+    // its last event) from its beginning, ending the one before; `id` names it in the
+    // end report.
+    void play(std::uint64_t id, std::shared_ptr<const std::vector<std::uint8_t>> midi, double seconds);
     // Any thread: the music stops at once.
     void stop();
     // Any thread.
@@ -66,6 +67,7 @@ private:
         bool pending = false;
         std::uint64_t id = 0;  // 0: stop
         std::shared_ptr<const std::vector<std::uint8_t>> midi;
+        std::int64_t frames = 0;  // to the last event
     };
     // Ends the piece playing (after its fade, when `faded`) and starts the one requested.
     void changePiece(bool faded);
@@ -80,7 +82,7 @@ private:
     // Owned by the rendering thread.
     fluid_player_t* player_ = nullptr;
     std::uint64_t playingId_ = 0;
-    std::int64_t playedFrames_ = 0;
+    std::int64_t playedFrames_ = 0, pieceFrames_ = 0;
     bool reported_ = false;
     bool changing_ = false;  // a request waits for the music to fade
     float musicGain_ = 1, outputGain_ = 1;

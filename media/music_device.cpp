@@ -27,7 +27,7 @@ void SequencerDevice::close() {
 
 void SequencerDevice::playOpenPiece() {
     playingId_ = ++lastId_;
-    renderer_.play(playingId_, bytes_);
+    renderer_.play(playingId_, bytes_, seconds_);
 }
 
 void SequencerDevice::pieceEnded(std::uint64_t id, std::int64_t frames) {
