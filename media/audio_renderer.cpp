@@ -18,6 +18,15 @@ constexpr std::int64_t kEndGraceFrames = kSampleRate / 2;
 constexpr std::int64_t kEndLimitFrames = kSampleRate * 10;
 constexpr float kQuiet = 1e-4f;  // -80 dB
 
+// Sounds added together may pass full scale: above the knee they are bent smoothly
+// towards it instead of being cut flat.
+float limit(float x) {
+    constexpr float kKnee = 0.8f;
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    return std::copysign(kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee)), x);
+}
+
 bool quiet(const float* left, const float* right, int frames) {
     float peak = 0;
     for (int i = 0; i < frames; ++i) peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
@@ -153,8 +162,8 @@ void AudioRenderer::render(float* left, float* right, int frames) {
     const bool fading = fading_.load(std::memory_order_relaxed);
     for (int i = 0; i < frames; ++i) {
         if (fading) outputGain_ = std::max(0.0f, outputGain_ - 1.0f / static_cast<float>(frames));
-        left[i] = std::clamp(left[i] * outputGain_, -1.0f, 1.0f);
-        right[i] = std::clamp(right[i] * outputGain_, -1.0f, 1.0f);
+        left[i] = limit(left[i] * outputGain_);
+        right[i] = limit(right[i] * outputGain_);
     }
     if (fading && outputGain_ <= 0) silent_.store(true);
 

@@ -67,13 +67,16 @@ void CardSoundMixer::mixInto(float* left, float* right, int frames) {
     const std::uint32_t requested = requested_.load(std::memory_order_acquire);
     if (requested != served_) {
         const std::int64_t waited = now() - lastRequest_.load(std::memory_order_relaxed);
+        const bool stale = waited > kStaleNs;
         for (; served_ != requested; ++served_) {
-            if (sound_.empty()) continue;
+            if (sound_.empty() || stale) continue;
             // A free voice, or else the one nearest its end (it is almost silent by then).
             auto voice = std::max_element(position_.begin(), position_.end());
             *voice = 0;
         }
-        if (!sound_.empty()) {
+        if (stale) {
+            dropped_.fetch_add(1, std::memory_order_relaxed);
+        } else if (!sound_.empty()) {
             measured_.fetch_add(1, std::memory_order_relaxed);
             latencySum_.fetch_add(waited, std::memory_order_relaxed);
             if (waited > latencyMax_.load(std::memory_order_relaxed))

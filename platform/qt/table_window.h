@@ -63,8 +63,8 @@ public:
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
     QAction* command(Command c) const;
-    // Captions of the music entries, in order; entries without a piece are hidden.
-    void setMusicCaptions(const QStringList& titles);
+    // Music entry 1..17: its caption, whether it can be chosen, its check mark.
+    void setMusicEntry(int index, const QString& caption, bool enabled, bool checked);
 
     std::function<void(Command, int)> onCommand;
     std::function<void()> onCloseBox;
