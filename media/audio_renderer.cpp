@@ -101,7 +101,8 @@ void AudioRenderer::changePiece(bool faded) {
     if (faded) fluid_synth_all_sounds_off(synth_, -1);
     for (int channel = 0; channel < 16; ++channel) fluid_synth_cc(synth_, channel, 121, 0);
     fluid_synth_program_reset(synth_);
-    musicGain_ = 1;
+    // A stop after a fade stays silent; anything else plays at full level.
+    musicGain_ = faded && !next.id ? 0 : 1;
     playingId_ = next.id;
     playedFrames_ = 0;
     pieceFrames_ = next.frames;
@@ -132,10 +133,14 @@ void AudioRenderer::render(float* left, float* right, int frames) {
             changePiece(sounding);
             changing_ = false;
         }
-        // Effects into the same two buffers, so reverb and chorus are heard.
-        float* fx[4] = {left, right, left, right};
-        float* out[2] = {left, right};
-        fluid_synth_process(synth_, frames, 4, fx, 2, out);
+        // Stopped after a fade, the synthesiser rests (and its reverb stays silent)
+        // until the next piece.
+        if (player_ || musicGain_ > 0) {
+            // Effects into the same two buffers, so reverb and chorus are heard.
+            float* fx[4] = {left, right, left, right};
+            float* out[2] = {left, right};
+            fluid_synth_process(synth_, frames, 4, fx, 2, out);
+        }
         if (changing_) {
             for (int i = 0; i < frames; ++i) {
                 left[i] *= musicGain_;

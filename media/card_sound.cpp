@@ -68,11 +68,12 @@ void CardSoundMixer::mixInto(float* left, float* right, int frames) {
     if (requested != served_) {
         const std::int64_t waited = now() - lastRequest_.load(std::memory_order_relaxed);
         const bool stale = waited > kStaleNs;
-        for (; served_ != requested; ++served_) {
-            if (sound_.empty() || stale) continue;
+        // Plays within one block are heard as one: they are simultaneous to the ear,
+        // and a stalled output must not stack them into one loud burst.
+        served_ = requested;
+        if (!sound_.empty() && !stale) {
             // A free voice, or else the one nearest its end (it is almost silent by then).
-            auto voice = std::max_element(position_.begin(), position_.end());
-            *voice = 0;
+            *std::max_element(position_.begin(), position_.end()) = 0;
         }
         if (stale) {
             dropped_.fetch_add(1, std::memory_order_relaxed);

@@ -1,6 +1,7 @@
 // The card sound: decoded once from its file, then mixed into the output each
 // time a card is put down. Plays overlap (the deal lays cards quickly): every
-// play gets a voice of its own instead of cutting the one before it off.
+// play in a block of its own gets a voice of its own instead of cutting the one
+// before it off.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // A program on real widgets for tests: delays end at once, the small offscreen
-// screen is accepted, and the table window is given the size a test asks for.
+// screen is accepted, the table window is given the size a test asks for, and
+// nothing is sent to a sound server (a test renders the sound itself).
 #pragma once
 
 #include <QApplication>
@@ -17,9 +18,10 @@ struct TestProgram {
     // Answers the waits a test does not answer itself.
     std::function<void(Wait)> script;
 
-    explicit TestProgram(QSize area = {1280, 900}) {
-        app = std::make_unique<screens::VelmoraApp>(QStringLiteral("/nonexistent"));
+    explicit TestProgram(QSize area = {1280, 900}, const QString& programDir = QStringLiteral("/nonexistent")) {
+        app = std::make_unique<screens::VelmoraApp>(programDir);
         app->askSmallScreen = [] { return true; };
+        app->playAloud = false;
         app->platform().setTimeScale(0);
         app->platform().onWait = [this](Wait w) {
             if (script) script(w);
