@@ -8,6 +8,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  pulseaudio pulseaudio-utils
 )
 # Only the asset generators need these; `--tools` adds them.
 if [[ "${1:-}" == "--tools" ]]; then
