@@ -10,6 +10,7 @@
 
 #include "audio_renderer.h"
 #include "card_sound.h"
+#include "pulse_output.h"
 
 namespace velmora::media {
 namespace {
@@ -36,6 +37,10 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
+AudioOutput::AudioOutput(AudioRenderer& renderer) : renderer_(renderer) {}
+
+AudioOutput::~AudioOutput() { close(); }
+
 void AudioOutput::open(std::string soundFont, std::string cardSound) {
     if (opener_.joinable()) return;
     opener_ = std::thread([this, soundFont = std::move(soundFont), cardSound = std::move(cardSound)] {
@@ -48,6 +53,12 @@ void AudioOutput::openNow(const std::string& soundFont, const std::string& cardS
     const bool music = renderer_.loadSoundFont(soundFont);
     renderer_.setCardSound(loadCardSound(cardSound, kSampleRate));
     if (!music && !renderer_.hasCardSound()) return;
+    pulse_ = std::make_unique<PulseOutput>(renderer_);
+    if (pulse_->open(kPeriodFrames)) {
+        driverName_ = "pulseaudio";
+        return;
+    }
+    pulse_.reset();
 #if VELMORA_HAVE_ALSA
     snd_lib_error_set_handler(quietAlsa);
 #endif
@@ -56,27 +67,26 @@ void AudioOutput::openNow(const std::string& soundFont, const std::string& cardS
     fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
     fluid_settings_setint(settings_, "audio.periods", 2);
-    for (const char* name : {"pulseaudio", "alsa"}) {
-        if (fluid_settings_setstr(settings_, "audio.driver", name) != FLUID_OK) continue;
+    if (fluid_settings_setstr(settings_, "audio.driver", "alsa") == FLUID_OK) {
         driver_ = new_fluid_audio_driver2(settings_, renderBlock, &renderer_);
-        if (driver_) {
-            driverName_ = name;
-            return;
-        }
+        if (driver_) driverName_ = "alsa";
     }
 }
 
 void AudioOutput::close() {
     if (opener_.joinable()) opener_.join();
-    if (driver_) {
-        // The last block fades to silence, so the stream ends without a click.
+    if (driver_ || pulse_) {
+        // The last block fades to silence, and what is queued behind it is silence
+        // too, so the stream ends without a click.
         renderer_.fadeOut();
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
         while (!renderer_.silent() && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        delete_fluid_audio_driver(driver_);
-        driver_ = nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * 1000 * kPeriodFrames / kSampleRate));
     }
+    pulse_.reset();
+    if (driver_) delete_fluid_audio_driver(driver_);
+    driver_ = nullptr;
     if (settings_) delete_fluid_settings(settings_);
     settings_ = nullptr;
 }

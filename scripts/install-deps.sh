@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6
-  libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
+  libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libpulse-dev libasound2-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   pulseaudio pulseaudio-utils
