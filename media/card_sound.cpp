@@ -80,6 +80,7 @@ void CardSoundMixer::mixInto(float* left, float* right, int frames) {
         } else if (!sound_.empty()) {
             measured_.fetch_add(1, std::memory_order_relaxed);
             latencySum_.fetch_add(waited, std::memory_order_relaxed);
+            if (waited > 20'000'000) over20ms_.fetch_add(1, std::memory_order_relaxed);
             if (waited > latencyMax_.load(std::memory_order_relaxed))
                 latencyMax_.store(waited, std::memory_order_relaxed);
         }

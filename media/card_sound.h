@@ -34,9 +34,11 @@ public:
     // of each block counts), in nanoseconds; plays older than kStaleNs when the
     // output first asks (it was still opening) are dropped instead of sounding late.
     struct Latency {
-        std::int64_t count = 0, sumNs = 0, maxNs = 0, dropped = 0;
+        std::int64_t count = 0, sumNs = 0, maxNs = 0, over20ms = 0, dropped = 0;
     };
-    Latency latency() const { return {measured_.load(), latencySum_.load(), latencyMax_.load(), dropped_.load()}; }
+    Latency latency() const {
+        return {measured_.load(), latencySum_.load(), latencyMax_.load(), over20ms_.load(), dropped_.load()};
+    }
     static constexpr std::int64_t kStaleNs = 150'000'000;
 
 private:
@@ -53,7 +55,7 @@ private:
     std::atomic<std::uint32_t> requested_{0};
     std::uint32_t served_ = 0;
     std::atomic<std::int64_t> lastRequest_{0};
-    std::atomic<std::int64_t> measured_{0}, latencySum_{0}, latencyMax_{0}, dropped_{0};
+    std::atomic<std::int64_t> measured_{0}, latencySum_{0}, latencyMax_{0}, over20ms_{0}, dropped_{0};
 };
 
 }  // namespace velmora::media

@@ -118,11 +118,13 @@ int main(int argc, char** argv) {
         const double seconds = static_cast<double>(audio.framesRendered()) / velmora::media::kSampleRate;
         std::fprintf(stderr,
                      "velmora-drive: audio output %s, %.1f s rendered using %.3f s of processor (%.2f%% of a core); "
-                     "card sound %lld plays, play to output buffer mean %.2f ms, max %.2f ms, %lld dropped while opening\n",
+                     "card sound %lld plays, play to output buffer mean %.2f ms, max %.2f ms, %lld over 20 ms, "
+                     "%lld dropped while opening\n",
                      velmora.audioOutput().driver().empty() ? "none" : velmora.audioOutput().driver().c_str(),
                      seconds, audio.renderNs() / 1e9, seconds > 0 ? 100 * audio.renderNs() / 1e9 / seconds : 0.0,
                      static_cast<long long>(latency.count), latency.count ? latency.sumNs / 1e6 / latency.count : 0.0,
-                     latency.maxNs / 1e6, static_cast<long long>(latency.dropped));
+                     latency.maxNs / 1e6, static_cast<long long>(latency.over20ms),
+                     static_cast<long long>(latency.dropped));
     }
     velmora::qt::pictures().clear();
     return code;
