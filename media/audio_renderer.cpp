@@ -17,6 +17,8 @@ constexpr float kFadeFrames = kSampleRate * 0.03f;
 constexpr std::int64_t kEndGraceFrames = kSampleRate / 2;
 constexpr std::int64_t kEndLimitFrames = kSampleRate * 10;
 constexpr float kQuiet = 1e-4f;  // -80 dB
+// Long enough for the reverb's tail.
+constexpr std::int64_t kReverbFrames = kSampleRate * 3;
 
 // Sounds added together may pass full scale: above the knee they are bent smoothly
 // towards it instead of being cut flat.
@@ -133,9 +135,14 @@ void AudioRenderer::render(float* left, float* right, int frames) {
             changePiece(sounding);
             changing_ = false;
         }
-        // Stopped after a fade, the synthesiser rests (and its reverb stays silent)
-        // until the next piece.
-        if (player_ || musicGain_ > 0) {
+        // Without a piece the synthesiser rests once its last notes and their reverb
+        // have died away (or at once after a fade), until the next piece.
+        if (player_ || fluid_synth_get_active_voice_count(synth_) > 0) {
+            idleFrames_ = 0;
+        } else if (idleFrames_ < kReverbFrames) {
+            idleFrames_ += frames;
+        }
+        if (musicGain_ > 0 && idleFrames_ < kReverbFrames) {
             // Effects into the same two buffers, so reverb and chorus are heard.
             float* fx[4] = {left, right, left, right};
             float* out[2] = {left, right};

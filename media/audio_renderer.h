@@ -83,6 +83,7 @@ private:
     fluid_player_t* player_ = nullptr;
     std::uint64_t playingId_ = 0;
     std::int64_t playedFrames_ = 0, pieceFrames_ = 0;
+    std::int64_t idleFrames_ = 0;  // without a piece or a voice
     bool reported_ = false;
     bool changing_ = false;  // a request waits for the music to fade
     float musicGain_ = 1, outputGain_ = 1;
