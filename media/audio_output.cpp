@@ -37,7 +37,11 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-AudioOutput::AudioOutput(AudioRenderer& renderer) : renderer_(renderer) {}
+AudioOutput::AudioOutput(AudioRenderer& renderer) : renderer_(renderer) {
+    renderer_.onActivity = [this] {
+        if (ready_.load() && pulse_) pulse_->wake();
+    };
+}
 
 AudioOutput::~AudioOutput() { close(); }
 
@@ -75,6 +79,7 @@ void AudioOutput::openNow(const std::string& soundFont, const std::string& cardS
 
 void AudioOutput::close() {
     if (opener_.joinable()) opener_.join();
+    if (pulse_) pulse_->wake();
     if (driver_ || pulse_) {
         // The last block fades to silence, and what is queued behind it is silence
         // too, so the stream ends without a click.
@@ -84,6 +89,7 @@ void AudioOutput::close() {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::milliseconds(2 * 1000 * kPeriodFrames / kSampleRate));
     }
+    ready_.store(false);
     pulse_.reset();
     if (driver_) delete_fluid_audio_driver(driver_);
     driver_ = nullptr;

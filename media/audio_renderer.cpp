@@ -78,13 +78,23 @@ bool AudioRenderer::loadSoundFont(const std::string& path) {
 
 void AudioRenderer::play(std::uint64_t id, std::shared_ptr<const std::vector<std::uint8_t>> midi,
                          double seconds) {
-    const std::lock_guard lock(requestMutex_);
-    request_ = {true, id, std::move(midi), static_cast<std::int64_t>(seconds * kSampleRate)};
+    {
+        const std::lock_guard lock(requestMutex_);
+        request_ = {true, id, std::move(midi), static_cast<std::int64_t>(seconds * kSampleRate)};
+        requestPending_.store(true);
+    }
+    if (onActivity) onActivity();
 }
 
 void AudioRenderer::stop() {
     const std::lock_guard lock(requestMutex_);
     request_ = {true, 0, nullptr};
+    requestPending_.store(true);
+}
+
+bool AudioRenderer::resting() const {
+    const bool musicRests = !synth_ || (!player_ && (musicGain_ <= 0 || idleFrames_ >= kReverbFrames));
+    return musicRests && !requestPending_.load() && !changing_ && cards_.idle() && !fading_.load();
 }
 
 void AudioRenderer::changePiece(bool faded) {
@@ -93,6 +103,7 @@ void AudioRenderer::changePiece(bool faded) {
         const std::lock_guard lock(requestMutex_);
         next = std::move(request_);
         request_ = {};
+        requestPending_.store(false);
     }
     if (player_) {
         fluid_player_stop(player_);

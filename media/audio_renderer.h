@@ -44,7 +44,16 @@ public:
     // Any thread: the music stops at once.
     void stop();
     // Any thread.
-    void playCard() { cards_.play(); }
+    void playCard() {
+        cards_.play();
+        if (onActivity) onActivity();
+    }
+    // Told on the calling thread when a piece or a card sound is asked for (a
+    // resting output wakes up).
+    std::function<void()> onActivity;
+    // The rendering thread: true when nothing sounds or waits to sound, so the
+    // output may rest.
+    bool resting() const;
 
     // Told, on the rendering thread, when piece `id` has played to its end, with
     // the frames it lasted.
@@ -78,6 +87,7 @@ private:
 
     std::mutex requestMutex_;
     Request request_;
+    std::atomic<bool> requestPending_{false};
 
     // Owned by the rendering thread.
     fluid_player_t* player_ = nullptr;

@@ -21,11 +21,19 @@ class CardSoundMixer {
 public:
     void setSound(std::vector<float> samples) { sound_ = std::move(samples); }
     bool hasSound() const { return !sound_.empty(); }
+    // The audio thread: nothing sounds and no play waits.
+    bool idle() const {
+        if (requested_.load() != served_) return false;
+        for (std::size_t pos : position_)
+            if (pos < sound_.size()) return false;
+        return true;
+    }
 
     // Any thread: the sound starts at the beginning of the next block mixed.
     void play() {
         lastRequest_.store(now(), std::memory_order_relaxed);
-        requested_.fetch_add(1, std::memory_order_release);
+        // Ordered with the output's pause (a play is never missed by a pausing stream).
+        requested_.fetch_add(1);
     }
     // The audio thread: adds the sounding voices into both channels.
     void mixInto(float* left, float* right, int frames);

@@ -88,7 +88,24 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* data) {
         if (pa_stream_write(stream, self->interleaved_.data(), n * 2 * sizeof(float), nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
         frames -= n;
+        self->restingFrames_ = self->renderer_.resting() ? self->restingFrames_ + static_cast<std::int64_t>(n) : 0;
     }
+    if (self->restingFrames_ >= kSampleRate && !self->corked_.exchange(true)) {
+        self->restingFrames_ = 0;
+        // A play asked for while pausing may have found the stream still running:
+        // looked at again after the pause is marked, it is not missed.
+        if (self->renderer_.resting())
+            pa_operation_unref(pa_stream_cork(stream, 1, nullptr, nullptr));
+        else
+            self->corked_.store(false);
+    }
+}
+
+void PulseOutput::wake() {
+    if (!stream_ || !corked_.load()) return;
+    pa_threaded_mainloop_lock(loop_);
+    if (corked_.exchange(false)) pa_operation_unref(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    pa_threaded_mainloop_unlock(loop_);
 }
 
 void PulseOutput::close() {

@@ -5,6 +5,8 @@
 // sound needs (12 ms) it used 6% of a core here, this stream a fraction of that.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 struct pa_threaded_mainloop;
@@ -26,6 +28,8 @@ public:
     // there is no server to play to.
     bool open(int blockFrames);
     void close();
+    // Any thread but the stream's: a resting stream plays again.
+    void wake();
 
 private:
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
@@ -36,6 +40,10 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     std::vector<float> left_, right_, interleaved_;
+    // After a second with nothing to play the stream is paused (corked), so the
+    // program costs nothing while it waits; a play resumes it.
+    std::int64_t restingFrames_ = 0;
+    std::atomic<bool> corked_{false};
 };
 
 }  // namespace velmora::media
