@@ -28,7 +28,9 @@ void BM_RenderOneSecondOfMusic(benchmark::State& state) {
     MidiSummary summary;
     const auto midi = readPlayableMidi(kAssets + "/music/Tarantella napoletana.mid", &summary);
     // Restarted at each end, as a single piece repeats.
-    renderer.onPieceEnded = [&](std::uint64_t id, std::int64_t) { renderer.play(id + 1, midi, summary.seconds); };
+    renderer.onPieceEnded = [&](std::uint64_t id, std::int64_t) {
+        renderer.play(id + 1, midi, summary.seconds);
+    };
     renderer.play(1, midi, summary.seconds);
     std::vector<float> left(512), right(512);
     for (auto _ : state) {

@@ -5,12 +5,12 @@
 // without a sound server or card, or without anything to play, the game is silent.
 #pragma once
 
+#include <fluidsynth/types.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
-
-#include <fluidsynth/types.h>
 
 namespace velmora::media {
 
@@ -21,7 +21,7 @@ class PulseOutput;
 inline constexpr int kPeriodFrames = 256;
 
 class AudioOutput {
-public:
+  public:
     explicit AudioOutput(AudioRenderer& renderer);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
@@ -37,7 +37,7 @@ public:
     bool ready() const { return ready_.load(); }
     const std::string& driver() const { return driverName_; }
 
-private:
+  private:
     void openNow(const std::string& soundFont, const std::string& cardSound);
 
     AudioRenderer& renderer_;

@@ -47,7 +47,8 @@ void noLog(int, const char*, void*) {}
 }  // namespace
 
 AudioRenderer::AudioRenderer() {
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, noLog, nullptr);
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+        fluid_set_log_function(level, noLog, nullptr);
 }
 
 AudioRenderer::~AudioRenderer() {
@@ -171,8 +172,9 @@ void AudioRenderer::render(float* left, float* right, int frames) {
             // The player itself finishes only when the last voice is gone, which can be
             // many seconds after anything is heard.
             const std::int64_t behind = playedFrames_ - pieceFrames_;
-            const bool over = fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
-                              (behind >= kEndGraceFrames && (behind >= kEndLimitFrames || quiet(left, right, frames)));
+            const bool over =
+                fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+                (behind >= kEndGraceFrames && (behind >= kEndLimitFrames || quiet(left, right, frames)));
             if (!reported_ && over) {
                 reported_ = true;
                 if (onPieceEnded) onPieceEnded(playingId_, playedFrames_);

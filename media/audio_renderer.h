@@ -6,6 +6,8 @@
 // The same code renders offline for the tests and the tools.
 #pragma once
 
+#include <fluidsynth/types.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -14,17 +16,14 @@
 #include <string>
 #include <vector>
 
-#include <fluidsynth/types.h>
-
 #include "card_sound.h"
-
 
 namespace velmora::media {
 
 inline constexpr int kSampleRate = 44100;
 
 class AudioRenderer {
-public:
+  public:
     AudioRenderer();
     ~AudioRenderer();
     AudioRenderer(const AudioRenderer&) = delete;
@@ -71,7 +70,7 @@ public:
     std::int64_t renderNs() const { return renderNs_.load(); }
     std::int64_t framesRendered() const { return frames_.load(); }
 
-private:
+  private:
     struct Request {
         bool pending = false;
         std::uint64_t id = 0;  // 0: stop

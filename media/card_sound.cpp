@@ -19,8 +19,8 @@ std::vector<float> loadCardSound(const std::string& path, int rate) {
     std::vector<float> mono;
     if (info.channels > 0 && info.channels <= 8 && info.samplerate >= 4000 && info.samplerate <= 384000 &&
         info.frames > 0) {
-        const auto frames = static_cast<sf_count_t>(std::min<double>(
-            static_cast<double>(info.frames), kMaxSeconds * info.samplerate));
+        const auto frames = static_cast<sf_count_t>(
+            std::min<double>(static_cast<double>(info.frames), kMaxSeconds * info.samplerate));
         std::vector<float> interleaved(static_cast<std::size_t>(frames * info.channels));
         const sf_count_t got = sf_readf_float(file, interleaved.data(), frames);
         // The channels averaged into one.

@@ -18,7 +18,7 @@ namespace velmora::media {
 std::vector<float> loadCardSound(const std::string& path, int rate);
 
 class CardSoundMixer {
-public:
+  public:
     void setSound(std::vector<float> samples) { sound_ = std::move(samples); }
     bool hasSound() const { return !sound_.empty(); }
     // The audio thread: nothing sounds and no play waits.
@@ -49,7 +49,7 @@ public:
     }
     static constexpr std::int64_t kStaleNs = 150'000'000;
 
-private:
+  private:
     static std::int64_t now() {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())

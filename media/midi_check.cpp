@@ -14,7 +14,7 @@ constexpr long kMaxEvents = 1'000'000;
 constexpr double kMaxSeconds = 30 * 60;
 
 class Reader {
-public:
+  public:
     Reader(std::span<const std::uint8_t> bytes) : b_(bytes) {}
     bool has(std::size_t n) const { return n <= b_.size() - pos_; }
     std::size_t pos() const { return pos_; }
@@ -41,7 +41,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::span<const std::uint8_t> b_;
     std::size_t pos_ = 0;
 };
@@ -144,7 +144,8 @@ MidiSummary checkMidi(std::span<const std::uint8_t> bytes) {
                     ++s.notes;
                     ++s.notesPerChannel[channel];
                 }
-                if ((status >> 4) == 0xC && s.programPerChannel[channel] < 0) s.programPerChannel[channel] = data[0];
+                if ((status >> 4) == 0xC && s.programPerChannel[channel] < 0)
+                    s.programPerChannel[channel] = data[0];
                 running = status;
             }
         }
@@ -171,7 +172,8 @@ MidiSummary checkMidi(std::span<const std::uint8_t> bytes) {
     return s;
 }
 
-std::shared_ptr<const std::vector<std::uint8_t>> readPlayableMidi(const std::string& path, MidiSummary* summary) {
+std::shared_ptr<const std::vector<std::uint8_t>> readPlayableMidi(const std::string& path,
+                                                                  MidiSummary* summary) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     // One byte more than allowed tells a file that is too large.

@@ -25,7 +25,8 @@ bool PulseOutput::open(int blockFrames) {
         return false;
     }
     pa_context_set_state_callback(
-        context_, [](pa_context*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); }, loop_);
+        context_, [](pa_context*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); },
+        loop_);
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
         pa_threaded_mainloop_start(loop_) < 0) {
         close();
@@ -38,7 +39,8 @@ bool PulseOutput::open(int blockFrames) {
         stream_ = pa_stream_new(context_, "Velmora", &spec, nullptr);
         if (stream_) {
             pa_stream_set_state_callback(
-                stream_, [](pa_stream*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); }, loop_);
+                stream_, [](pa_stream*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); },
+                loop_);
             pa_stream_set_write_callback(stream_, onWrite, this);
             // Two blocks queued at the server: one playing, one ready.
             const auto block = static_cast<std::uint32_t>(blockFrames * 2 * sizeof(float));
@@ -85,10 +87,12 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* data) {
             self->interleaved_[2 * i] = self->left_[i];
             self->interleaved_[2 * i + 1] = self->right_[i];
         }
-        if (pa_stream_write(stream, self->interleaved_.data(), n * 2 * sizeof(float), nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (pa_stream_write(stream, self->interleaved_.data(), n * 2 * sizeof(float), nullptr, 0,
+                            PA_SEEK_RELATIVE) < 0)
             return;
         frames -= n;
-        self->restingFrames_ = self->renderer_.resting() ? self->restingFrames_ + static_cast<std::int64_t>(n) : 0;
+        self->restingFrames_ =
+            self->renderer_.resting() ? self->restingFrames_ + static_cast<std::int64_t>(n) : 0;
     }
     if (self->restingFrames_ >= kSampleRate && !self->corked_.exchange(true)) {
         self->restingFrames_ = 0;

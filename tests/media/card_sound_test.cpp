@@ -1,12 +1,12 @@
 // The card sound as read from its file, whatever the file holds.
+#include "card_sound.h"
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
-#include "card_sound.h"
 
 namespace fs = std::filesystem;
 using velmora::media::loadCardSound;

@@ -46,7 +46,8 @@ inline Bytes tuneTrack(int notes, int channel = 0, int program = 0) {
     t.insert(t.end(), {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(program)});
     for (int i = 0; i < notes; ++i) {
         putVlq(t, 0);
-        t.insert(t.end(), {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(60 + i % 12), 100});
+        t.insert(t.end(),
+                 {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(60 + i % 12), 100});
         putVlq(t, 480);
         t.insert(t.end(), {static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(60 + i % 12), 0});
     }

@@ -1,6 +1,8 @@
 // The strict MIDI reader: the shipped pieces pass with their lengths, damaged and
 // hostile files are refused, and whatever it lets through the synthesiser plays
 // without harm.
+#include "midi_check.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "audio_renderer.h"
 #include "midi_bytes.h"
-#include "midi_check.h"
 #include "sound_font.h"
 
 namespace fs = std::filesystem;
@@ -101,7 +102,8 @@ TEST(MidiCheck, ShippedPiecesPlayOneToThreeMinutesWithTheMelodyOffTheDrums) {
 // Random damage to a real piece: the reader never fails, and the synthesiser plays
 // what it accepts (the sanitizer build watches both).
 TEST(MidiCheck, DamagedCopiesOfAPieceAreSafe) {
-    const auto original = readPlayableMidi((fs::path(VELMORA_ASSETS_DIR) / "music" / "Santa Lucia.mid").string());
+    const auto original =
+        readPlayableMidi((fs::path(VELMORA_ASSETS_DIR) / "music" / "Santa Lucia.mid").string());
     ASSERT_NE(original, nullptr);
     std::mt19937 random(9);
     AudioRenderer renderer;
@@ -114,9 +116,15 @@ TEST(MidiCheck, DamagedCopiesOfAPieceAreSafe) {
         for (int i = 0; i < changes; ++i) {
             const std::size_t at = random() % b.size();
             switch (random() % 3) {
-                case 0: b[at] = static_cast<std::uint8_t>(random()); break;
-                case 1: b.erase(b.begin() + static_cast<std::ptrdiff_t>(at)); break;
-                default: b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
+                case 0:
+                    b[at] = static_cast<std::uint8_t>(random());
+                    break;
+                case 1:
+                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
+                default:
+                    b.insert(b.begin() + static_cast<std::ptrdiff_t>(at),
+                             static_cast<std::uint8_t>(random()));
             }
         }
         if (random() % 4 == 0) b.resize(random() % b.size());

@@ -2,6 +2,8 @@
 // sequence, "None", the random piece at start and the settings written; first
 // against a device that records its commands, then heard through the real device
 // and renderer offline.
+#include "music_player.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "audio_renderer.h"
 #include "midi_bytes.h"
 #include "music_device.h"
-#include "music_player.h"
 #include "sound_font.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,8 @@ namespace {
 struct TempDir {
     fs::path path;
     explicit TempDir(const char* name)
-        : path(fs::temp_directory_path() / (std::string("velmora-") + name + "-" + std::to_string(::getpid()))) {
+        : path(fs::temp_directory_path() /
+               (std::string("velmora-") + name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(path);
         fs::create_directories(path);
     }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kBlock = 512;
 
-std::vector<float> card() { return loadCardSound(std::string(VELMORA_ASSETS_DIR) + "/sound/carta.wav", kSampleRate); }
+std::vector<float> card() {
+    return loadCardSound(std::string(VELMORA_ASSETS_DIR) + "/sound/carta.wav", kSampleRate);
+}
 
 struct Offline {
     AudioRenderer renderer;
@@ -30,7 +32,9 @@ struct Offline {
             EXPECT_TRUE(renderer.loadSoundFont(findSoundFont()));
         }
         if (cards) renderer.setCardSound(card());
-        renderer.onPieceEnded = [this](std::uint64_t id, std::int64_t frames) { ends.emplace_back(id, frames); };
+        renderer.onPieceEnded = [this](std::uint64_t id, std::int64_t frames) {
+            ends.emplace_back(id, frames);
+        };
     }
     void blocks(int n) {
         for (int i = 0; i < n; ++i) {

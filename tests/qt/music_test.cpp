@@ -6,14 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
-
 #include <cmath>
 #include <filesystem>
 
 #include "auto_user.h"
+#include "card_sound.h"
 #include "midi_bytes.h"
 #include "qt_fixture.h"
-#include "card_sound.h"
 #include "sound_font.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +29,8 @@ struct ProgramFolder {
         fs::remove_all(path);
         fs::create_directories(path / "music");
         for (const char* name : {"Gamma", "alpha", "Beta"})
-            velmora::testing::writeFile(path / "music" / (std::string(name) + ".mid"), velmora::testing::tune(2));
+            velmora::testing::writeFile(path / "music" / (std::string(name) + ".mid"),
+                                        velmora::testing::tune(2));
         fs::copy_file(fs::path(VELMORA_ASSETS_DIR) / "sound" / "carta.wav", path / "carta.wav");
     }
     ~ProgramFolder() { fs::remove_all(path); }
@@ -43,7 +43,8 @@ struct Heard {
     // What the output loads when it opens.
     Heard(TestProgram& program, const ProgramFolder& folder) : p(program) {
         EXPECT_TRUE(p.app->audio().loadSoundFont(media::findSoundFont()));
-        p.app->audio().setCardSound(media::loadCardSound((folder.path / "carta.wav").string(), media::kSampleRate));
+        p.app->audio().setCardSound(
+            media::loadCardSound((folder.path / "carta.wav").string(), media::kSampleRate));
     }
     // Renders `seconds` as the output would, letting the program's events run between blocks.
     double rms(double seconds) {

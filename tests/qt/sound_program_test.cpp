@@ -42,7 +42,8 @@ std::string slurp(const fs::path& path) {
 }
 
 double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
@@ -80,7 +81,8 @@ struct Folder {
 
 // The program, one hand, under its own X server; returns its standard error.
 std::string playOneHand(const std::string& env, const std::string& options, const fs::path& log) {
-    const std::string command = env + " xvfb-run -a -s '-screen 0 1280x1024x24' '" VELMORA_DRIVE "' --matches 0 " +
+    const std::string command = env +
+                                " xvfb-run -a -s '-screen 0 1280x1024x24' '" VELMORA_DRIVE "' --matches 0 " +
                                 options + " 2> '" + log.string() + "'";
     std::system(command.c_str());
     return slurp(log);
@@ -94,7 +96,8 @@ std::vector<double> onsets(const std::vector<float>& samples) {
     bool above = false;
     for (std::size_t i = 1; i + hop < samples.size(); i += hop) {
         double sum = 0;
-        for (std::size_t j = i; j < i + hop; ++j) sum += (samples[j] - samples[j - 1]) * (samples[j] - samples[j - 1]);
+        for (std::size_t j = i; j < i + hop; ++j)
+            sum += (samples[j] - samples[j - 1]) * (samples[j] - samples[j - 1]);
         const bool now = std::sqrt(sum / hop) > 0.02;
         if (now && !above) found.push_back(static_cast<double>(i) / kRate);
         above = now;
@@ -118,19 +121,22 @@ TEST(SoundProgram, MusicAndTheCardSoundsAreHeard) {
     const std::string env = "env -u QT_QPA_PLATFORM -u PULSE_SERVER XDG_RUNTIME_DIR='" + runtime.string() +
                             "' HOME='" + runtime.string() + "'";
     // The daemon, with a null sink as its only output.
-    const std::string daemon = run(env +
-                                   " sh -c 'pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr "
-                                   "--load=\"module-null-sink sink_name=null\" --load=module-native-protocol-unix "
-                                   ">/dev/null 2>&1 & echo $!'");
+    const std::string daemon =
+        run(env +
+            " sh -c 'pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr "
+            "--load=\"module-null-sink sink_name=null\" --load=module-native-protocol-unix "
+            ">/dev/null 2>&1 & echo $!'");
     Started daemonProcess{std::atoi(daemon.c_str())};
     ASSERT_GT(daemonProcess.pid, 0);
-    ASSERT_TRUE(waitFor([&] { return run(env + " pactl info 2>/dev/null").find("Server") != std::string::npos; }, 10))
+    ASSERT_TRUE(
+        waitFor([&] { return run(env + " pactl info 2>/dev/null").find("Server") != std::string::npos; }, 10))
         << "the daemon did not start";
 
     // The recording runs before the program starts; its first second is at `recordingStart`.
     const fs::path raw = dir.path / "recording.raw";
     Started recorder{std::atoi(
-        run(env + " sh -c 'parec -d null.monitor --latency-msec=10 --format=s16le --rate=44100 --channels=1 \"" +
+        run(env +
+            " sh -c 'parec -d null.monitor --latency-msec=10 --format=s16le --rate=44100 --channels=1 \"" +
             raw.string() + "\" >/dev/null 2>&1 & echo $!'")
             .c_str())};
     ASSERT_GT(recorder.pid, 0);
@@ -178,8 +184,8 @@ TEST(SoundProgram, MusicAndTheCardSoundsAreHeard) {
             withMusic += rms(samples, t, t + 0.25) > 0.003;
         }
     }
-    std::printf("card sounds heard at %d of %d plays apart; music in %d of %d stretches between plays\n", matched,
-                apart, withMusic, quietStretches);
+    std::printf("card sounds heard at %d of %d plays apart; music in %d of %d stretches between plays\n",
+                matched, apart, withMusic, quietStretches);
     EXPECT_GE(quietStretches, 10);
     EXPECT_GE(withMusic, quietStretches * 9 / 10) << withMusic << " of " << quietStretches;
 }
