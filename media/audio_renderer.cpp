@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace velmora::media {
 namespace {
@@ -81,7 +80,7 @@ void AudioRenderer::play(std::uint64_t id, std::shared_ptr<const std::vector<std
                          double seconds) {
     {
         const std::lock_guard lock(requestMutex_);
-        request_ = {true, id, std::move(midi), static_cast<std::int64_t>(seconds * kSampleRate)};
+        request_ = {id, std::move(midi), static_cast<std::int64_t>(seconds * kSampleRate)};
         requestPending_.store(true);
     }
     if (onActivity) onActivity();
@@ -89,7 +88,7 @@ void AudioRenderer::play(std::uint64_t id, std::shared_ptr<const std::vector<std
 
 void AudioRenderer::stop() {
     const std::lock_guard lock(requestMutex_);
-    request_ = {true, 0, nullptr};
+    request_ = {};
     requestPending_.store(true);
 }
 
@@ -137,11 +136,7 @@ void AudioRenderer::render(float* left, float* right, int frames) {
     std::fill(right, right + frames, 0.0f);
 
     if (synth_) {
-        if (!changing_) {
-            // Never wait for the user-interface thread: a busy request is taken next block.
-            std::unique_lock lock(requestMutex_, std::try_to_lock);
-            changing_ = lock.owns_lock() && request_.pending;
-        }
+        if (!changing_) changing_ = requestPending_.load();
         const bool sounding = player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
         if (changing_ && (!sounding || musicGain_ <= 0)) {
             changePiece(sounding);

@@ -72,7 +72,6 @@ class AudioRenderer {
 
   private:
     struct Request {
-        bool pending = false;
         std::uint64_t id = 0;  // 0: stop
         std::shared_ptr<const std::vector<std::uint8_t>> midi;
         std::int64_t frames = 0;  // to the last event
@@ -84,6 +83,8 @@ class AudioRenderer {
     fluid_synth_t* synth_ = nullptr;
     CardSoundMixer cards_;
 
+    // The request waiting for the rendering thread; the user-interface thread holds
+    // the lock only to put it there.
     std::mutex requestMutex_;
     Request request_;
     std::atomic<bool> requestPending_{false};
