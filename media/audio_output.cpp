@@ -15,18 +15,9 @@
 namespace velmora::media {
 namespace {
 
+// The driver's callback: both channels of one block (the ALSA driver always asks for two).
 int renderBlock(void* data, int len, int, float**, int nout, float** out) {
-    auto* renderer = static_cast<AudioRenderer*>(data);
-    if (nout >= 2) {
-        renderer->render(out[0], out[1], len);
-    } else if (nout == 1) {
-        // Never asked for by the drivers tried; the left channel alone then.
-        float right[kPeriodFrames];
-        for (int done = 0; done < len; done += kPeriodFrames) {
-            const int n = std::min(kPeriodFrames, len - done);
-            renderer->render(out[0] + done, right, n);
-        }
-    }
+    if (nout >= 2) static_cast<AudioRenderer*>(data)->render(out[0], out[1], len);
     return FLUID_OK;
 }
 
