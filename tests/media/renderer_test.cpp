@@ -166,4 +166,28 @@ TEST(Renderer, WithoutASoundFontOnlyTheCardSounds) {
     for (float v : left) EXPECT_EQ(v, 0.0f);
 }
 
+// What lets the output pause while the game waits: the renderer says when nothing
+// sounds or waits to sound, and a play or a piece ends the rest at once.
+TEST(Renderer, RestsOnlyWhenNothingSoundsOrWaits) {
+    Offline o;
+    o.blocks(1);
+    EXPECT_FALSE(o.renderer.resting()) << "the synthesiser's reverb may still ring";
+    o.seconds(3.1);
+    EXPECT_TRUE(o.renderer.resting());
+    o.renderer.playCard();
+    EXPECT_FALSE(o.renderer.resting()) << "a play waits";
+    o.blocks(1);
+    EXPECT_FALSE(o.renderer.resting()) << "the card sounds";
+    o.seconds(0.2);
+    EXPECT_TRUE(o.renderer.resting());
+    o.play(1, tune(2));
+    EXPECT_FALSE(o.renderer.resting()) << "a piece waits";
+    o.seconds(0.5);
+    EXPECT_FALSE(o.renderer.resting());
+    // Stopped after a fade, the music rests at once.
+    o.renderer.stop();
+    o.seconds(0.1);
+    EXPECT_TRUE(o.renderer.resting());
+}
+
 }  // namespace
