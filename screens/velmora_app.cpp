@@ -11,6 +11,7 @@
 // own
 #include "folders.h"
 #include "info_texts.h"
+#include "sound_font.h"
 #include "human_turn.h"
 #include "match.h"
 #include "statistics_codec.h"
@@ -22,7 +23,8 @@ VelmoraApp::VelmoraApp(QString programDir)
     : programDir_(std::move(programDir)),
       assetDir_(storage::assetFolder(programDir_)),
       files_(storage::dataFolder(programDir_)),
-      game_(platform_, random_) {
+      game_(platform_, random_),
+      music_(device_, random_, game_.st.musica, assetPath(QStringLiteral("music")).toStdString()) {
     files_.onCannotSave = [this](const QString& text) { tellCannotSave(text); };
     observers_.add(&files_);
     game_.observer = &observers_;
@@ -44,6 +46,16 @@ VelmoraApp::VelmoraApp(QString programDir)
     };
     w.area().onMouseMove = [this] { panel_->resetLabelColours(); };
     w.setInfoTexts(rulesText(), helpText(), infoText());
+
+    // The music player and its device; the end of a piece is reported on the audio thread.
+    music_.onSettingsChanged = [this] { Set_Write(); };
+    music_.onMenuChanged = [this] { markMusic(); };
+    device_.onDone = [this](int code) { music_.done(code); };
+    renderer_.onPieceEnded = [this](std::uint64_t id, std::int64_t frames) {
+        QMetaObject::invokeMethod(
+            &mediaEvents_, [this, id, frames] { device_.pieceEnded(id, frames); }, Qt::QueuedConnection);
+    };
+    platform_.onCardSound = [this] { renderer_.playCard(); };
 
     panel_->onNameConfirmed = [this] { Set_Write(); };
     panel_->onStatistics = [this](int button) { showStatistics(button); };
@@ -68,7 +80,12 @@ VelmoraApp::VelmoraApp(QString programDir)
     };
 }
 
-VelmoraApp::~VelmoraApp() { platform_.setScoreWindow(nullptr); }
+VelmoraApp::~VelmoraApp() {
+    closeMedia();
+    platform_.setScoreWindow(nullptr);
+}
+
+QString VelmoraApp::assetPath(const QString& name) const { return assetDir_ + QLatin1Char('/') + name; }
 
 bool VelmoraApp::screenTooSmall(int outerWidth, int outerHeight) {
     return outerWidth * qt::kTwipsPerPixel < 15360 || outerHeight * qt::kTwipsPerPixel < 10850;
@@ -80,14 +97,21 @@ bool VelmoraApp::startUp() {
         const QSize outer = screen->availableGeometry().size();
         if (screenTooSmall(outer.width(), outer.height()) && !askSmallScreen()) return false;
     }
-    fillMusicCaptions();
+    music_.fillCaptions();
     // The capture patterns (in avvio_motore), the statistics
     // buttons' couples (the name is still empty), the settings.
     panel_->Leggi_Abbinamenti();
     Set_Read();
     chooseComputerPlayers(files_.loadExpertChoice());
-    // The music as chosen; it plays once the media are in.
-    markMusic();
+    music_.startMusic();
+    // The card sound, and the output stream both sounds share. It opens on its own
+    // thread; the music asked for meanwhile starts as soon as it is open.
+    if (playAloud) {
+        bool anyPiece = false;
+        for (int k = 1; k <= media::kPieces; ++k) anyPiece = anyPiece || music_.menu().enabled[k];
+        output_.open(anyPiece ? media::findSoundFont() : std::string(),
+                     assetPath(QStringLiteral("carta.wav")).toStdString());
+    }
     // The engine: patterns, settings applied, default name.
     avvio_motore(game_);
     return true;
@@ -100,7 +124,13 @@ int VelmoraApp::run() {
     }
     // Nothing is saved at the end; the settings are written at each change.
     platform_.stopTimer();
+    closeMedia();
     return 0;
+}
+
+void VelmoraApp::closeMedia() {
+    device_.close();
+    output_.close();
 }
 
 void VelmoraApp::Set_Read() {
@@ -160,23 +190,13 @@ void VelmoraApp::chooseComputerPlayers(bool expert) {
     w.computerPlayersEntry(1)->setChecked(expert);
 }
 
-void VelmoraApp::fillMusicCaptions() {
-    const QDir music(assetDir_ + QStringLiteral("/music"));
-    QStringList titles;
-    for (const QString& file : music.entryList(QDir::Files, QDir::Unsorted)) {
-        const qsizetype mid = file.indexOf(QLatin1String(".mid"));
-        if (mid >= 0) titles << file.left(mid);
-        if (titles.size() == qt::kMusicEntries) break;
-    }
-    platform_.window().setMusicCaptions(titles);
-}
-
 void VelmoraApp::markMusic() {
     qt::TableWindow& w = platform_.window();
-    const int musica = game_.st.musica;
-    w.musicEntry(0)->setChecked(musica == 0);
-    w.musicSequential()->setChecked(musica == 101);
-    for (int i = 1; i <= qt::kMusicEntries; ++i) w.musicEntry(i)->setChecked(i == musica);
+    const media::MusicMenu& menu = music_.menu();
+    w.musicEntry(0)->setChecked(menu.none);
+    w.musicSequential()->setChecked(menu.sequential);
+    for (int i = 1; i <= media::kPieces; ++i)
+        w.setMusicEntry(i, QString::fromStdString(menu.captions[i]), menu.enabled[i], menu.checked[i]);
 }
 
 void VelmoraApp::toggleBox(Control shown, Control hide1, Control hide2) {
@@ -215,13 +235,12 @@ void VelmoraApp::command(qt::Command c, int index) {
             applica_impostazioni(game_);
             Set_Write();
             break;
-        case qt::Command::MusicNone:
-        case qt::Command::MusicSequential:
+        case qt::Command::MusicNone: music_.chooseNone(); break;
+        case qt::Command::MusicSequential: music_.chooseSequential(); break;
         case qt::Command::MusicPiece:
-            // The choice is kept and marked; playing it belongs to the music player.
-            s.musica = c == qt::Command::MusicNone ? 0 : c == qt::Command::MusicSequential ? 101 : index;
+            music_.choosePiece(index);
+            // A click on a checked entry unchecks it in the menu itself: marked again.
             markMusic();
-            Set_Write();
             break;
         case qt::Command::DeleteStatistics: deleteStatisticsAsked(); break;
         case qt::Command::Rules: toggleBox(Control::TxtEnglish, Control::Text4, Control::TxtHelp); break;

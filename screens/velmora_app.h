@@ -3,13 +3,18 @@
 // and the match loop run until the program is asked to end.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "audio_output.h"
+#include "audio_renderer.h"
 #include "game.h"
-#include "observer_list.h"
 #include "hint.h"
+#include "music_device.h"
+#include "music_player.h"
+#include "observer_list.h"
 #include "partner_panel.h"
 #include "qt_platform.h"
 #include "random.h"
@@ -36,6 +41,13 @@ public:
     Game& game() { return game_; }
     PartnerPanel& panel() { return *panel_; }
     ScoreScreen& score() { return *score_; }
+    media::MusicPlayer& music() { return music_; }
+    media::AudioRenderer& audio() { return renderer_; }
+    media::AudioOutput& audioOutput() { return output_; }
+
+    // False: nothing is sent to a sound server or card; whoever wants the sound
+    // renders it from audio() (tests do, offline). Set before startUp().
+    bool playAloud = true;
 
     const QString& programDir() const { return programDir_; }
     // The music folder and the card sound: the program's folder, or share/velmora of an install.
@@ -65,9 +77,12 @@ public:
     Hint& hint() { return hint_; }
 
 private:
-    void fillMusicCaptions();
-    // Checks the music entry of the chosen setting, unchecks the others.
+    // Where a file the program reads beside itself is (the music folder, the card sound).
+    QString assetPath(const QString& name) const;
+    // The Music menu as the music player has it: captions, enabled entries, check marks.
     void markMusic();
+    // Both media devices closed, the output faded out and closed.
+    void closeMedia();
     void toggleBox(Control shown, Control hide1, Control hide2);
     void quitAsked();
     void deleteStatisticsAsked();
@@ -85,6 +100,13 @@ private:
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
     std::unique_ptr<qt::WindowWatch> windowWatch_;
+    media::AudioRenderer renderer_;
+    media::SequencerDevice device_{renderer_};
+    media::MusicPlayer music_;
+    media::AudioOutput output_{renderer_};
+    // The renderer's end reports reach the music device through this object's
+    // thread (the user interface); reports still queued at the end are dropped with it.
+    QObject mediaEvents_;
 };
 
 }  // namespace velmora::screens

@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev
-  libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
+  libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libpulse-dev libasound2-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
+  pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev
   clang-14 libclang-rt-14-dev
 )

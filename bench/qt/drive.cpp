@@ -4,17 +4,24 @@
 // (after the first hand and at the match's end), and serves to measure a whole match.
 //
 //   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR] [--idle SECONDS]
+//                 [--music M] [--card-log FILE]
 //
 // --scale multiplies every delay (default 1; 0 plays as fast as it can).
 // --idle waits that long before the first card of the first hand and prints the
 // processor time used meanwhile (the program waiting for the user's click).
+// --music chooses in the Music menu once the program has started: 0 "None", 101
+// "SEQUENTIAL MODE", 1..17 a piece. --card-log writes the wall-clock time of every
+// card sound (milliseconds since the epoch), one a line. At the end it prints the
+// audio output used, the card sound's latency and the processor time of rendering.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "auto_user.h"
@@ -24,7 +31,8 @@
 #include "velmora_app.h"
 
 int main(int argc, char** argv) {
-    int matches = 1, partner = 3;
+    int matches = 1, partner = 3, music = -1;
+    std::string cardLog;
     double scale = 1, idle = 0;
     QString shots;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -34,6 +42,8 @@ int main(int argc, char** argv) {
         else if (option == "--partner") partner = std::atoi(argv[i + 1]);
         else if (option == "--shots") shots = QString::fromLocal8Bit(argv[i + 1]);
         else if (option == "--idle") idle = std::atof(argv[i + 1]);
+        else if (option == "--music") music = std::atoi(argv[i + 1]);
+        else if (option == "--card-log") cardLog = argv[i + 1];
         else {
             std::fprintf(stderr, "velmora-drive: unknown option %s\n", argv[i]);
             return 2;
@@ -100,8 +110,38 @@ int main(int argc, char** argv) {
                 });
             };
         }
-        if (velmora.startUp()) code = velmora.run();
+        std::ofstream cardTimes;
+        if (!cardLog.empty()) {
+            cardTimes.open(cardLog);
+            cardTimes.setf(std::ios::fixed);
+            cardTimes.precision(1);
+            const auto play = velmora.platform().onCardSound;
+            velmora.platform().onCardSound = [&cardTimes, play] {
+                play();
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                cardTimes << std::chrono::duration<double, std::milli>(now).count() << '\n';
+            };
+        }
+        if (velmora.startUp()) {
+            velmora::qt::TableWindow& w = velmora.platform().window();
+            if (music == 0) w.musicEntry(0)->trigger();
+            if (music == velmora::media::kSequentialMode) w.musicSequential()->trigger();
+            if (music >= 1 && music <= velmora::media::kPieces) w.musicEntry(music)->trigger();
+            code = velmora.run();
+        }
         std::fprintf(stderr, "velmora-drive: %d matches, %d hands\n", user.matchesPlayed, user.handsPlayed);
+        const auto& audio = velmora.audio();
+        const auto latency = audio.cardLatency();
+        const double seconds = static_cast<double>(audio.framesRendered()) / velmora::media::kSampleRate;
+        std::fprintf(stderr,
+                     "velmora-drive: audio output %s, %.1f s rendered using %.3f s of processor (%.2f%% of a core); "
+                     "card sound %lld plays, play to output buffer mean %.2f ms, max %.2f ms, %lld over 20 ms, "
+                     "%lld dropped while opening\n",
+                     velmora.audioOutput().driver().empty() ? "none" : velmora.audioOutput().driver().c_str(),
+                     seconds, audio.renderNs() / 1e9, seconds > 0 ? 100 * audio.renderNs() / 1e9 / seconds : 0.0,
+                     static_cast<long long>(latency.count), latency.count ? latency.sumNs / 1e6 / latency.count : 0.0,
+                     latency.maxNs / 1e6, static_cast<long long>(latency.over20ms),
+                     static_cast<long long>(latency.dropped));
     }
     velmora::qt::pictures().clear();
     return code;

@@ -48,7 +48,7 @@ public:
     void setTimeScale(double scale) { timeScale_ = scale; }
     // For tests and tools only: told at the start of every wait.
     std::function<void(Wait)> onWait;
-    // Told when the card sound would play (the sound itself comes with the media).
+    // Told when the card sound is to play (the media play it).
     std::function<void()> onCardSound;
     int beeps() const { return beeps_; }
     int cardSounds() const { return cardSounds_; }

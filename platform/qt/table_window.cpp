@@ -68,7 +68,7 @@ void TableWindow::buildMenus() {
     music->addSeparator();
     for (int i = 1; i <= kMusicEntries; ++i) {
         music_[i] = addCommand(music, QString(), Command::MusicPiece, i, true);
-        music_[i]->setVisible(false);
+        music_[i]->setEnabled(false);
     }
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -92,12 +92,11 @@ void TableWindow::buildMenus() {
     commands_[Command::Quit] = addCommand(nullptr, QStringLiteral("&Quit"), Command::Quit, 0, false);
 }
 
-void TableWindow::setMusicCaptions(const QStringList& titles) {
-    for (int i = 1; i <= kMusicEntries; ++i) {
-        const bool present = i <= titles.size();
-        music_[i]->setText(present ? titles[i - 1] : QString());
-        music_[i]->setVisible(present);
-    }
+void TableWindow::setMusicEntry(int index, const QString& caption, bool enabled, bool checked) {
+    QAction* entry = music_.at(index);
+    entry->setText(caption);
+    entry->setEnabled(enabled);
+    entry->setChecked(checked);
 }
 
 void TableWindow::buildControls() {

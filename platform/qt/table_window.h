@@ -69,8 +69,8 @@ public:
     QAction* musicSequential() const { return sequential_; }
     QAction* computerPlayersEntry(int index) const { return computerPlayers_.at(index); }  // 0 Characters, 1 Expert
     QAction* command(Command c) const;
-    // Captions of the music entries, in order; entries without a piece are hidden.
-    void setMusicCaptions(const QStringList& titles);
+    // Music entry 1..17: its caption, whether it can be chosen, its check mark.
+    void setMusicEntry(int index, const QString& caption, bool enabled, bool checked);
 
     std::function<void(Command, int)> onCommand;
     std::function<void()> onCloseBox;

@@ -1,7 +1,7 @@
 // A program on real widgets for tests: delays end at once, the small offscreen
-// screen is accepted, and the table window is given the size a test asks for.
-// Its folder is a fresh temporary one unless a test names one (to start again
-// with the same files).
+// screen is accepted, the table window is given the size a test asks for, and
+// nothing is sent to a sound server (a test renders the sound itself). Its folder
+// is a fresh temporary one unless a test names one (to start again with the same files).
 #pragma once
 
 #include <QApplication>
@@ -24,6 +24,7 @@ struct TestProgram {
     explicit TestProgram(QSize area = {1280, 900}, const QString& programDir = {}) {
         app = std::make_unique<screens::VelmoraApp>(programDir.isEmpty() ? folder.path() : programDir);
         app->askSmallScreen = [] { return true; };
+        app->playAloud = false;
         app->platform().setTimeScale(0);
         app->platform().onWait = [this](Wait w) {
             if (script) script(w);

@@ -1,0 +1,136 @@
+#include "pulse_output.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+
+#include "audio_renderer.h"
+
+namespace velmora::media {
+namespace {
+
+void signalLoop(pa_threaded_mainloop* loop) { pa_threaded_mainloop_signal(loop, 0); }
+
+}  // namespace
+
+bool PulseOutput::open(int blockFrames) {
+    left_.resize(static_cast<std::size_t>(blockFrames));
+    right_.resize(static_cast<std::size_t>(blockFrames));
+    interleaved_.resize(2 * static_cast<std::size_t>(blockFrames));
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_) return false;
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Velmora");
+    if (!context_) {
+        close();
+        return false;
+    }
+    pa_context_set_state_callback(
+        context_, [](pa_context*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); },
+        loop_);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0) {
+        close();
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    bool ready = waitUntilReady(false);
+    if (ready) {
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 2};
+        stream_ = pa_stream_new(context_, "Velmora", &spec, nullptr);
+        if (stream_) {
+            pa_stream_set_state_callback(
+                stream_, [](pa_stream*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); },
+                loop_);
+            pa_stream_set_write_callback(stream_, onWrite, this);
+            // Two blocks queued at the server: one playing, one ready.
+            const auto block = static_cast<std::uint32_t>(blockFrames * 2 * sizeof(float));
+            pa_buffer_attr attr{};
+            attr.maxlength = static_cast<std::uint32_t>(-1);
+            attr.tlength = 2 * block;
+            attr.prebuf = static_cast<std::uint32_t>(-1);
+            attr.minreq = block;
+            attr.fragsize = static_cast<std::uint32_t>(-1);
+            ready = pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                               nullptr) == 0 &&
+                    waitUntilReady(true);
+        } else {
+            ready = false;
+        }
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    if (!ready) close();
+    return ready;
+}
+
+bool PulseOutput::waitUntilReady(bool stream) {
+    for (;;) {
+        if (stream) {
+            const pa_stream_state_t s = pa_stream_get_state(stream_);
+            if (s == PA_STREAM_READY) return true;
+            if (!PA_STREAM_IS_GOOD(s)) return false;
+        } else {
+            const pa_context_state_t s = pa_context_get_state(context_);
+            if (s == PA_CONTEXT_READY) return true;
+            if (!PA_CONTEXT_IS_GOOD(s)) return false;
+        }
+        pa_threaded_mainloop_wait(loop_);
+    }
+}
+
+void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* data) {
+    auto* self = static_cast<PulseOutput*>(data);
+    std::size_t frames = bytes / (2 * sizeof(float));
+    while (frames > 0) {
+        const auto n = std::min<std::size_t>(frames, self->left_.size());
+        self->renderer_.render(self->left_.data(), self->right_.data(), static_cast<int>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            self->interleaved_[2 * i] = self->left_[i];
+            self->interleaved_[2 * i + 1] = self->right_[i];
+        }
+        if (pa_stream_write(stream, self->interleaved_.data(), n * 2 * sizeof(float), nullptr, 0,
+                            PA_SEEK_RELATIVE) < 0)
+            return;
+        frames -= n;
+        self->restingFrames_ =
+            self->renderer_.resting() ? self->restingFrames_ + static_cast<std::int64_t>(n) : 0;
+    }
+    if (self->restingFrames_ >= kSampleRate && !self->corked_.exchange(true)) {
+        self->restingFrames_ = 0;
+        // A play asked for while pausing may have found the stream still running:
+        // looked at again after the pause is marked, it is not missed.
+        if (self->renderer_.resting())
+            pa_operation_unref(pa_stream_cork(stream, 1, nullptr, nullptr));
+        else
+            self->corked_.store(false);
+    }
+}
+
+void PulseOutput::wake() {
+    if (!stream_ || !corked_.load()) return;
+    pa_threaded_mainloop_lock(loop_);
+    if (corked_.exchange(false)) pa_operation_unref(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::close() {
+    if (loop_) pa_threaded_mainloop_lock(loop_);
+    if (stream_) {
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    if (loop_) {
+        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_free(loop_);
+        loop_ = nullptr;
+    }
+}
+
+}  // namespace velmora::media
