@@ -117,7 +117,8 @@ TEST(PartnerPanel, OneHintAtATime) {
     // The name box's hint and the other hint share a place; the newest alone shows.
     Panel t;
     QWidget* window = &t.p.ui().window();
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(t.panel.Text5, &move);
     ASSERT_TRUE(t.panel.PlAdv->isVisibleTo(window));
     t.panel.Text5->clear();

@@ -1,7 +1,8 @@
 // Every text the game shows fits its box at every supported screen size, with the
 // fonts the system has: the partner panel, its hints and buttons, the seat-draw
 // button, the copyright, the help and information boxes, the status line, the
-// menus and the score window. Each text is measured as drawn, against the box it is drawn in.
+// menus and the score window. Each text is measured as drawn, against the box it
+// is drawn in.
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
@@ -144,7 +145,8 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) continue;
             QString text = a->text();
-            if (!a->shortcut().isEmpty()) text += QStringLiteral("    ") + a->shortcut().toString(QKeySequence::NativeText);
+            if (!a->shortcut().isEmpty())
+                text += QStringLiteral("    ") + a->shortcut().toString(QKeySequence::NativeText);
             const QRect item = menu->actionGeometry(a);
             EXPECT_LE(QFontMetrics(menu->font()).horizontalAdvance(text), item.width()) << text.toStdString();
             if (a->menu()) expectMenuFits(a->menu());
