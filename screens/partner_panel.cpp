@@ -299,6 +299,8 @@ void PartnerPanel::hover(int label) {
 }
 
 void PartnerPanel::showHint(QLabel* hint, const QString& text) {
+    // Both hints lie in one place: the other would peek out from under a shorter one.
+    (hint == PlAdv ? Adv : PlAdv)->hide();
     hint->setText(text);
     placeHint(hint);
     hint->show();

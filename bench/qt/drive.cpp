@@ -1,7 +1,8 @@
 // velmora-drive: the whole program played with real mouse events by the code user
-// of the tests. It takes pictures of the partner panel, the cut, a turn of the
-// user in the second hand, a hand with a capture marked and the score window
-// (after the first hand and at the match's end), and serves to measure a whole match.
+// of the tests. It takes pictures of the partner panel (also with the first
+// couple's chart), the cut, a turn of the user in the second hand (also with the
+// hint), a hand with a capture marked and the score window (after the first hand
+// and at the match's end), and serves to measure a whole match.
 //
 //   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR] [--idle SECONDS]
 //                 [--music M] [--card-log FILE]
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "auto_user.h"
 #include "card_pictures.h"
 #include "hand_score.h"
+#include "partner_panel.h"
 #include "process_time.h"
 #include "velmora_app.h"
 
@@ -71,7 +74,13 @@ int main(int argc, char** argv) {
             const std::string m = moment;
             QApplication::processEvents();
             const velmora::GameState& s = velmora.game().st;
-            if (m == "panel" && user.matchesPlayed == 0) table("partner-panel.png");
+            if (m == "panel" && user.matchesPlayed == 0) {
+                table("partner-panel.png");
+                // The chart of the first couple, from the statistics the data folder holds.
+                velmora.panel().CMDStat[1]->click();
+                QApplication::processEvents();
+                table("partner-panel-chart.png");
+            }
             if (m == "cut" && !cutTaken) {
                 cutTaken = true;
                 table("cut.png");
@@ -79,6 +88,11 @@ int main(int argc, char** argv) {
             if (m == "turn" && !turnTaken && user.handsPlayed == 1 && s.giocate >= 6) {
                 turnTaken = true;
                 table("turn.png");
+                if (velmora.hint().show(velmora.game())) {
+                    QApplication::processEvents();
+                    table("hint.png");
+                    velmora.hint().clear(velmora.game());
+                }
             }
             if (m == "marked" && !markedTaken) {
                 markedTaken = true;

@@ -113,4 +113,25 @@ TEST(PartnerPanel, DescriptionsAndHints) {
     EXPECT_FALSE(t.panel.Adv->isVisibleTo(&t.p.ui().window()));
 }
 
+TEST(PartnerPanel, OneHintAtATime) {
+    // The name box's hint and the other hint share a place; the newest alone shows.
+    Panel t;
+    QWidget* window = &t.p.ui().window();
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(t.panel.Text5, &move);
+    ASSERT_TRUE(t.panel.PlAdv->isVisibleTo(window));
+    t.panel.Text5->clear();
+    QTest::keyClicks(t.panel.Text5, QStringLiteral(","));
+    EXPECT_TRUE(t.panel.Adv->isVisibleTo(window));
+    EXPECT_EQ(t.panel.Adv->text(), QStringLiteral("That character cannot be saved"));
+    EXPECT_FALSE(t.panel.PlAdv->isVisibleTo(window)) << "the name box's hint peeks out under the refusal";
+    QApplication::sendEvent(t.panel.Text5, &move);
+    EXPECT_TRUE(t.panel.PlAdv->isVisibleTo(window));
+    EXPECT_FALSE(t.panel.Adv->isVisibleTo(window));
+    QApplication::sendEvent(t.panel.CMDStat[1], &move);
+    EXPECT_TRUE(t.panel.Adv->isVisibleTo(window));
+    EXPECT_FALSE(t.panel.PlAdv->isVisibleTo(window));
+}
+
 }  // namespace

@@ -1,13 +1,16 @@
 // Every text the game shows fits its box at every supported screen size, with the
 // fonts the system has: the partner panel, its hints and buttons, the seat-draw
-// button, the copyright, the help and information boxes, the status line and the
-// score window. Each text is measured as drawn, against the box it is drawn in.
+// button, the copyright, the help and information boxes, the status line, the
+// menus and the score window. Each text is measured as drawn, against the box it
+// is drawn in.
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +85,11 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
          }},
         {panel.PlAdv, [&] { hover(panel.Text5); }},
         {panel.Adv, [&] { hover(panel.CMDStat[1]); }},
+        {panel.Adv,
+         [&] {
+             panel.Text5->clear();
+             QTest::keyClicks(panel.Text5, QStringLiteral(","));
+         }},
     };
     for (const auto& [hint, bringUp] : shows) {
         bringUp();
@@ -92,6 +100,10 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
                           panel.Avviso->height() * 42 / 323);
         EXPECT_FALSE(hint->geometry().intersects(title)) << "the hint covers the title";
         EXPECT_FALSE(hint->geometry().intersects(panel.CMDStat[1]->geometry()));
+        for (const QLabel* other : {panel.PlAdv, panel.Adv}) {
+            if (other == hint) continue;
+            EXPECT_FALSE(other->isVisible()) << "two hints lie one over the other";
+        }
         hint->hide();
     }
     panel.PlAdv->hide();
@@ -126,6 +138,22 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
     expectLabelFits("status line", statusLabel, QString::fromStdString(status::lines(s)));
     s.stato_attesa = status::seatDraw();
     expectLabelFits("status line", statusLabel, QString::fromStdString(status::lines(s)));
+
+    // The Options menu and its submenus, each caption beside its shortcut.
+    const std::function<void(QMenu*)> expectMenuFits = [&](QMenu* menu) {
+        menu->ensurePolished();
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            QString text = a->text();
+            if (!a->shortcut().isEmpty())
+                text += QStringLiteral("    ") + a->shortcut().toString(QKeySequence::NativeText);
+            const QRect item = menu->actionGeometry(a);
+            EXPECT_LE(QFontMetrics(menu->font()).horizontalAdvance(text), item.width()) << text.toStdString();
+            if (a->menu()) expectMenuFits(a->menu());
+        }
+    };
+    for (QAction* top : w.menuBar()->actions())
+        if (top->menu()) expectMenuFits(top->menu());
 
     // The score window.
     screens::ScoreScreen& score = p.app->score();
