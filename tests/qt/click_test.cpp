@@ -24,21 +24,9 @@ struct Table {
 
     Table(std::array<int, 9> hand, std::vector<std::array<int, 3>> table, int rows = kRows) {
         p.setUpMatch();
-        GameState& s = p.st();
-        s.righe_tavolo = rows;
-        s.carte_mano = 9;
-        s.giocatore = 1;
-        s.blocco = 0;  // as at the start of the program: no play has locked it yet
-        for (int k = 1; k <= 9; ++k) s.mani[k][1] = hand[k - 1];
-        s.posti_vuoti = kCells;
-        s.valore_tavolo = 0;
-        for (const auto& [col, row, card] : table) {
-            s.tavolo[col][row] = card;
-            --s.posti_vuoti;
-            s.valore_tavolo += valueOf(card);
-            paintCard(p.game(), card, cellLeft(s, col), cellTop(s, row));
-        }
-        ridisegno_carte(p.game());
+        p.st().righe_tavolo = rows;
+        p.rigUserTurn({hand.begin(), hand.end()}, table);
+        p.st().blocco = 0;  // as at the start of the program: no play has locked it yet
     }
     QWidget* area() { return &p.ui().window().area(); }
     QPoint cell(int col, int row) { return AutoUser::cellPoint(p.st(), col, row); }
@@ -111,15 +99,8 @@ TEST(Clicks, ADoubleClickOnATableCardMarksItOnce) {
 TEST(Clicks, ADoubleClickOnTheDeckDrawsOneCard) {
     Table t({11, 12, 13, 14, 15, 16, 17, 18, 19}, {});
     GameState& s = t.p.st();
-    t.p.ui().clearSurface();
-    const double w = s.larghezza_carta, h = s.altezza_carta;
-    t.p.ui().pasteBack(Back::Vertical, s.centro_x - w / 2, s.centro_y - h / 2, w, h);
-    s.stato_input = InputState::Mazzo;
-    s.giocatore = 2;
-    s.pos_mano = 1;
-    s.ordine_mazzo[1] = 27;
+    t.p.rigCut(2, 1, 27);
     s.ordine_mazzo[2] = 8;
-    s.carta_giocata = 0;
     const int sounds = t.p.ui().cardSounds();
     t.doubleClick(QPoint(static_cast<int>(s.centro_x), static_cast<int>(s.centro_y)));
     t.p.ui().waitUntil(Wait::DeckClick, [&s] { return s.carta_giocata != 0; });

@@ -26,19 +26,7 @@ struct Turn {
 
     Turn(std::array<int, 9> hand, std::vector<std::array<int, 3>> table) {
         p.setUpMatch();
-        GameState& s = p.st();
-        s.carte_mano = 9;
-        s.giocatore = 1;
-        for (int k = 1; k <= 9; ++k) s.mani[k][1] = hand[k - 1];
-        s.posti_vuoti = kCells;
-        s.valore_tavolo = 0;
-        for (const auto& [col, row, card] : table) {
-            s.tavolo[col][row] = card;
-            --s.posti_vuoti;
-            s.valore_tavolo += valueOf(card);
-            paintCard(p.game(), card, cellLeft(s, col), cellTop(s, row));
-        }
-        ridisegno_carte(p.game());
+        p.rigUserTurn({hand.begin(), hand.end()}, table);
         p.script = [this](Wait w) {
             if (w == Wait::UserMarks) ++markWaits;
             if ((w != Wait::UserCard && w != Wait::UserMarks && w != Wait::DeckClick) || groups.empty()) return;
@@ -175,14 +163,8 @@ TEST(Mouse, CardThatTakesNothingIsLaidWithoutMarks) {
 TEST(Mouse, DeckClicksDrawDuringTheCut) {
     Turn t({11, 12, 13, 14, 15, 16, 17, 18, 19}, {});
     GameState& s = t.p.st();
-    t.p.ui().clearSurface();
-    const double w = s.larghezza_carta, h = s.altezza_carta;
-    t.p.ui().pasteBack(Back::Vertical, s.centro_x - w / 2, s.centro_y - h / 2, w, h);
-    s.stato_input = InputState::Mazzo;
-    s.giocatore = 2;
-    s.pos_mano = 3;
-    s.ordine_mazzo[3] = 27;
-    s.carta_giocata = 0;
+    t.p.rigCut(2, 3, 27);
+    const double w = s.larghezza_carta;
     const QPoint deck(static_cast<int>(s.centro_x), static_cast<int>(s.centro_y));
     const QPoint besideDeck(static_cast<int>(s.centro_x + w), static_cast<int>(s.centro_y));
     const QPoint handArea = t.hand(1);  // nothing painted there during the cut

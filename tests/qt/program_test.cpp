@@ -1,10 +1,10 @@
 // The real program under Xvfb: its table window appears, green, with the partner
 // panel in the middle; it ends when its window is destroyed from outside.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QImage>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,19 +12,11 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
+#include "command_output.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
+std::string run(const std::string& command) { return velmora::testing::commandOutput(command); }
 
 // Runs a bash script inside one X server of 1280 x 1024; returns what it printed.
 std::string underXvfb(const std::string& script, const std::string& log) {
@@ -44,7 +36,8 @@ std::string underXvfb(const std::string& script, const std::string& log) {
 
 // Starts the program and waits (30 s at most) for its window.
 const std::string kStartAndWait =
-    "env -u QT_QPA_PLATFORM '" VELMORA_PROGRAM "' & pid=$!; "
+    "env -u QT_QPA_PLATFORM '" VELMORA_PROGRAM
+    "' & pid=$!; "
     "for i in $(seq 300); do "
     "  if xwininfo -root -tree | grep -q 'Tarnolux - Velmora'; then found=1; break; fi; sleep 0.1; "
     "done; "
@@ -52,7 +45,8 @@ const std::string kStartAndWait =
 
 TEST(Program, ShowsTheTableAndThePartnerPanel) {
     namespace fs = std::filesystem;
-    if (run("command -v xvfb-run xwininfo import").empty()) GTEST_SKIP() << "xvfb-run, xwininfo or import missing";
+    if (run("command -v xvfb-run xwininfo import").empty())
+        GTEST_SKIP() << "xvfb-run, xwininfo or import missing";
     const fs::path dir = fs::temp_directory_path() / ("velmora-program-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png", log = dir / "log.txt";

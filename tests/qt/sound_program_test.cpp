@@ -18,28 +18,18 @@
 #include <thread>
 #include <vector>
 
+#include "command_output.h"
+#include "file_bytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kRate = 44100;
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
+std::string run(const std::string& command) { return velmora::testing::commandOutput(command); }
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& path) { return velmora::testing::fileBytes(path); }
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())

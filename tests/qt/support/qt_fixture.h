@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "cards.h"
 #include "match.h"
+#include "movement.h"
 #include "velmora_app.h"
 
 namespace velmora::testing {
@@ -59,6 +63,37 @@ struct TestProgram {
         };
         Gioco_Imposta(game());
         script = previous;
+    }
+
+    // The user's turn on a rigged table: the hand of `hand.size()` cards, the table
+    // cards {column, row, card} painted where the game paints them. After setUpMatch.
+    void rigUserTurn(const std::vector<int>& hand, const std::vector<std::array<int, 3>>& table) {
+        GameState& s = st();
+        s.carte_mano = static_cast<int>(hand.size());
+        s.giocatore = 1;
+        for (std::size_t k = 1; k <= hand.size(); ++k) s.mani[k][1] = hand[k - 1];
+        s.posti_vuoti = kCells;
+        s.valore_tavolo = 0;
+        for (const auto& [col, row, card] : table) {
+            s.tavolo[col][row] = card;
+            --s.posti_vuoti;
+            s.valore_tavolo += valueOf(card);
+            paintCard(game(), card, cellLeft(s, col), cellTop(s, row));
+        }
+        ridisegno_carte(game());
+    }
+
+    // The deck shown for the cut, seat `seat` drawing the card at deck position `pos`.
+    void rigCut(int seat, int pos, int card) {
+        GameState& s = st();
+        ui().clearSurface();
+        const double w = s.larghezza_carta, h = s.altezza_carta;
+        ui().pasteBack(Back::Vertical, s.centro_x - w / 2, s.centro_y - h / 2, w, h);
+        s.stato_input = InputState::Mazzo;
+        s.giocatore = seat;
+        s.pos_mano = pos;
+        s.ordine_mazzo[pos] = card;
+        s.carta_giocata = 0;
     }
 };
 
