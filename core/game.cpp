@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "color.h"
 
@@ -47,7 +48,10 @@ void waitTimer(Game& g, int milliseconds) {
 }
 }  // namespace
 
-void ritardo(Game& g, double tempo) { waitTimer(g, delayMilliseconds(tempo, g.st.velocita)); }
+void ritardo(Game& g, double tempo) {
+    const int thinking = std::exchange(g.thinkingMs, 0);
+    waitTimer(g, std::max(0, delayMilliseconds(tempo, g.st.velocita) - thinking));
+}
 
 void passo_scivolo(Game& g) { waitTimer(g, slideStepMilliseconds(g.st.velocita)); }
 

@@ -75,6 +75,10 @@ struct Game {
     std::array<Chooser, 5> chooser{Chooser::Person, Chooser::Person, Chooser::Computer, Chooser::Computer,
                                    Chooser::Computer};
 
+    // The milliseconds a computer player spent thinking, taken out of its next pause, so
+    // that its turn lasts no longer than at the game rate.
+    int thinkingMs = 0;
+
     // Filled while a play is chosen and carried out, for the record.
     PlayRecord play;
     std::vector<std::array<int, 2>> seatDraw;

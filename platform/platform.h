@@ -124,8 +124,12 @@ public:
     // program is asked to end. Never spins: it sleeps while nothing happens.
     virtual void waitUntil(Wait what, const std::function<bool()>& done) = 0;
     // Runs `work` off the window's thread where there is one, the program's events going on
-    // meanwhile, and returns when it is done. Without a window it runs in place.
-    virtual void runAside(const std::function<void()>& work) { work(); }
+    // meanwhile, and returns when it is done, with the milliseconds it took by the wall
+    // clock. Without a window it runs in place and counts no time, so runs replay exactly.
+    virtual int runAside(const std::function<void()>& work) {
+        work();
+        return 0;
+    }
     // Runs the events that are due, once, without waiting for more.
     virtual void processEvents() = 0;
     // A delay on the timer: runs the program's events until the timer has ticked (over() holds).

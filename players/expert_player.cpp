@@ -108,7 +108,7 @@ void gioco_esperto(Game& g) {
     // The search runs off the window's thread; the window's events go on meanwhile.
     const expert::View view = expertView(s, s.giocatore);
     expert::Play play;
-    g.ui.runAside([&] { play = expert::choosePlay(view, seed); });
+    g.thinkingMs = g.ui.runAside([&] { play = expert::choosePlay(view, seed); });
     const ExpertAdvice advice = adviceOf(s, s.giocatore, play);
     g.play.decisionClass = 0;
     g.play.randomCard = false;

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -194,7 +195,8 @@ void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
     throw QuitRequested();
 }
 
-void QtPlatform::runAside(const std::function<void()>& work) {
+int QtPlatform::runAside(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
     std::atomic<bool> finished = false;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     std::thread worker([&] {
@@ -209,6 +211,8 @@ void QtPlatform::runAside(const std::function<void()>& work) {
         ~Joiner() { t.join(); }
     } joiner{worker};
     waitUntil(Wait::Delay, [&] { return finished.load(); });
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
 void QtPlatform::processEvents() {

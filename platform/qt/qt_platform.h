@@ -92,7 +92,7 @@ public:
     void startTimer(int milliseconds) override;
     void stopTimer() override { timer_.stop(); }
     void waitUntil(Wait what, const std::function<bool()>& done) override;
-    void runAside(const std::function<void()>& work) override;
+    int runAside(const std::function<void()>& work) override;
     void processEvents() override;
 
 private:

@@ -24,6 +24,23 @@ TEST(Delay, WaitsOnTheTimerAndTheRateTakesEffectAtTheNextPause) {
     EXPECT_TRUE(t.s.tempo_scaduto);
 }
 
+TEST(Delay, AComputerPlayersThinkingIsTakenOutOfItsNextPauseOnly) {
+    velmora::testing::TestTable t;
+    t.s.velocita = 20;
+    const struct {
+        int thinking, waited;
+    } rows[] = {{0, 325}, {40, 285}, {325, 0}, {900, 0}};
+    for (const auto& r : rows) {
+        const long long before = t.ui.elapsedMilliseconds();
+        t.game.thinkingMs = r.thinking;
+        ritardo(t.game, 1);
+        EXPECT_EQ(t.ui.elapsedMilliseconds() - before, r.waited) << r.thinking;
+        // The pause after it is whole again.
+        ritardo(t.game, 1);
+        EXPECT_EQ(t.ui.elapsedMilliseconds() - before, r.waited + 325) << r.thinking;
+    }
+}
+
 TEST(Delay, TheGatheringSlideIsPacedByTheRate) {
     EXPECT_GT(slideStepMilliseconds(10), slideStepMilliseconds(30));
     EXPECT_GE(slideStepMilliseconds(30), 1);

@@ -124,13 +124,16 @@ TEST(Wait, WorkAsideRunsOffTheWindowsThreadWhileEventsGoOn) {
     std::thread::id workThread;
     bool eventRanDuringWork = false;
     QTimer::singleShot(0, [&] { eventRan = true; });
-    p.ui().runAside([&] {
+    const int took = p.ui().runAside([&] {
         workThread = std::this_thread::get_id();
         for (int i = 0; i < 200 && !eventRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         eventRanDuringWork = eventRan;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     });
     EXPECT_NE(workThread, windowThread);
     EXPECT_TRUE(eventRanDuringWork);
+    // The time it took, to be taken out of the thinking player's next pause.
+    EXPECT_GE(took, 20);
 
     // A quit asked while the work runs: the work still finishes before the wait unwinds.
     bool finished = false;
