@@ -10,10 +10,10 @@
 
 // own
 #include "folders.h"
-#include "info_texts.h"
-#include "sound_font.h"
 #include "human_turn.h"
+#include "info_texts.h"
 #include "match.h"
+#include "sound_font.h"
 #include "statistics_codec.h"
 #include "ui_scale.h"
 
