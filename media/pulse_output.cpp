@@ -35,8 +35,8 @@ bool PulseOutput::open(int blockFrames) {
     pa_threaded_mainloop_lock(loop_);
     bool ready = waitUntilReady(false);
     if (ready) {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 2};
-        stream_ = pa_stream_new(context_, "Velmora", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 2};
+        stream_ = pa_stream_new(context_, "Velmora", &format, nullptr);
         if (stream_) {
             pa_stream_set_state_callback(
                 stream_, [](pa_stream*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); },
