@@ -60,10 +60,6 @@ std::vector<float> loadCardSound(const std::string& path, int rate) {
 }
 
 void CardSoundMixer::mixInto(float* left, float* right, int frames) {
-    if (!started_) {
-        position_.fill(sound_.size());
-        started_ = true;
-    }
     const std::uint32_t requested = requested_.load(std::memory_order_acquire);
     if (requested != served_) {
         const std::int64_t waited = now() - lastRequest_.load(std::memory_order_relaxed);

@@ -19,7 +19,10 @@ std::vector<float> loadCardSound(const std::string& path, int rate);
 
 class CardSoundMixer {
   public:
-    void setSound(std::vector<float> samples) { sound_ = std::move(samples); }
+    void setSound(std::vector<float> samples) {
+        sound_ = std::move(samples);
+        position_.fill(sound_.size());  // every voice silent until a play
+    }
     bool hasSound() const { return !sound_.empty(); }
     // The audio thread: nothing sounds and no play waits.
     bool idle() const {
@@ -59,7 +62,6 @@ class CardSoundMixer {
     static constexpr int kVoices = 16;
     std::vector<float> sound_;
     std::array<std::size_t, kVoices> position_{};  // next sample; size of the sound when silent
-    bool started_ = false;
     std::atomic<std::uint32_t> requested_{0};
     std::uint32_t served_ = 0;
     std::atomic<std::int64_t> lastRequest_{0};

@@ -1,6 +1,7 @@
 #include "midi_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -176,14 +177,16 @@ std::shared_ptr<const std::vector<std::uint8_t>> readPlayableMidi(const std::str
                                                                   MidiSummary* summary) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
-    // One byte more than allowed tells a file that is too large.
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(kMaxMidiBytes + 1);
+    // One byte more than allowed tells a file that is too large; a piece is far smaller.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(
+        (error ? kMaxMidiBytes : std::min<std::uintmax_t>(size, kMaxMidiBytes)) + 1);
     in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     bytes->resize(static_cast<std::size_t>(in.gcount()));
     const MidiSummary s = checkMidi(*bytes);
     if (summary) *summary = s;
     if (!s.playable) return nullptr;
-    bytes->shrink_to_fit();
     return bytes;
 }
 

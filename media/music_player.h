@@ -53,6 +53,8 @@ class MusicPlayer {
     const MusicMenu& menu() const { return menu_; }
     int brano() const { return brano_; }
     std::string pathOf(int piece) const;
+    // Whether any entry has a piece that can play.
+    bool anyPlayable() const { return nextPlayable(0) != 0; }
 
     // Told after each command, to write the settings.
     std::function<void()> onSettingsChanged;

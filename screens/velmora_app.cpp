@@ -20,9 +20,8 @@
 namespace velmora::screens {
 
 VelmoraApp::VelmoraApp(QString programDir)
-    : programDir_(std::move(programDir)),
-      assetDir_(storage::assetFolder(programDir_)),
-      files_(storage::dataFolder(programDir_)),
+    : assetDir_(storage::assetFolder(programDir)),
+      files_(storage::dataFolder(programDir)),
       game_(platform_, random_),
       music_(device_, random_, game_.st.musica, assetPath(QStringLiteral("music")).toStdString()) {
     files_.onCannotSave = [this](const QString& text) { tellCannotSave(text); };
@@ -107,9 +106,7 @@ bool VelmoraApp::startUp() {
     // The card sound, and the output stream both sounds share. It opens on its own
     // thread; the music asked for meanwhile starts as soon as it is open.
     if (playAloud) {
-        bool anyPiece = false;
-        for (int k = 1; k <= media::kPieces; ++k) anyPiece = anyPiece || music_.menu().enabled[k];
-        output_.open(anyPiece ? media::findSoundFont() : std::string(),
+        output_.open(music_.anyPlayable() ? media::findSoundFont() : std::string(),
                      assetPath(QStringLiteral("carta.wav")).toStdString());
     }
     // The engine: patterns, settings applied, default name.
@@ -183,7 +180,6 @@ void VelmoraApp::tellCannotSave(const QString& text) {
 }
 
 void VelmoraApp::chooseComputerPlayers(bool expert) {
-    expert_ = expert;
     game_.computerSeatsNextMatch = expert ? Chooser::Expert : Chooser::Computer;
     qt::TableWindow& w = platform_.window();
     w.computerPlayersEntry(0)->setChecked(!expert);
@@ -250,7 +246,7 @@ void VelmoraApp::command(qt::Command c, int index) {
         case qt::Command::ComputerPlayers:
             // From the next match on; the file is our own, Config.qzd keeps its six lines.
             chooseComputerPlayers(index == 1);
-            files_.saveExpertChoice(expert_);
+            files_.saveExpertChoice(expertChosen());
             break;
         case qt::Command::Hint: hint_.show(game_); break;
     }

@@ -49,7 +49,6 @@ public:
     // renders it from audio() (tests do, offline). Set before startUp().
     bool playAloud = true;
 
-    const QString& programDir() const { return programDir_; }
     // The music folder and the card sound: the program's folder, or share/velmora of an install.
     const QString& assetDir() const { return assetDir_; }
     // The settings and statistics files: the program's folder, or the user's data folder.
@@ -73,7 +72,7 @@ public:
 
     // The computer seats' player from the next match on: the expert or the characters.
     void chooseComputerPlayers(bool expert);
-    bool expertChosen() const { return expert_; }
+    bool expertChosen() const { return game_.computerSeatsNextMatch == Chooser::Expert; }
     Hint& hint() { return hint_; }
 
 private:
@@ -88,11 +87,9 @@ private:
     void deleteStatisticsAsked();
     void tellCannotSave(const QString& text);
 
-    QString programDir_;
     QString assetDir_;
     storage::UserFiles files_;
     ObserverList observers_;
-    bool expert_ = false;
     Hint hint_;
     qt::QtPlatform platform_;
     Random random_;

@@ -23,6 +23,9 @@ void UserFiles::matchEnded(const GameState& s) {
 
 QString UserFiles::settingsPath() const { return folder_ + QStringLiteral("/Config.qzd"); }
 QString UserFiles::statisticsPath() const { return folder_ + QStringLiteral("/stat.qzd"); }
+QString UserFiles::expertChoicePath() const {
+    return folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile);
+}
 
 Settings UserFiles::loadSettings() const {
     return parseSettings(readHead(settingsPath().toStdString(), kSettingsReadLimit));
@@ -33,12 +36,11 @@ void UserFiles::saveSettings(const Settings& settings) { replaceWhole(settingsPa
 bool UserFiles::loadExpertChoice() const {
     // A few bytes are all the file holds; anything longer is not ours.
     return expertFromBytes(QByteArray::fromStdString(
-        readHead((folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile)).toStdString(), 4096)));
+        readHead(expertChoicePath().toStdString(), 4096)));
 }
 
 void UserFiles::saveExpertChoice(bool expert) {
-    replaceWhole(folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile),
-                 bytesForExpert(expert).toStdString());
+    replaceWhole(expertChoicePath(), bytesForExpert(expert).toStdString());
 }
 
 void UserFiles::replaceWhole(const QString& path, const std::string& bytes) {
@@ -53,7 +55,7 @@ void UserFiles::replaceWhole(const QString& path, const std::string& bytes) {
 }
 
 std::optional<MatchCount> UserFiles::countMatches(const std::string& key) const {
-    StatisticsCounter counter(toWindows1252(key));
+    StatisticsCounter counter(key);
     if (!readPieces(statisticsPath().toStdString(), kStatisticsReadLimit,
                     [&counter](std::string_view piece) { counter.feed(piece); }))
         return std::nullopt;

@@ -27,12 +27,14 @@ public:
     const QString& folder() const { return folder_; }
     QString settingsPath() const;
     QString statisticsPath() const;
+    QString expertChoicePath() const;
 
     // The settings of the file; the defaults when it is missing or unreadable.
     Settings loadSettings() const;
     void saveSettings(const Settings& settings);
 
-    // The matches of one couple (key as the records hold it, UTF-8 "Tom-Matteo");
+    // The matches of one couple (key in Windows-1252 as the records hold it, as
+    // statisticsKey makes it);
     // nothing when there is no statistics file or it cannot be read.
     std::optional<MatchCount> countMatches(const std::string& key) const;
     // Whether the computer seats are the expert's (our own small file); the

@@ -186,6 +186,16 @@ TEST(UserFiles, StatisticsButtonsDrawTheChart) {
     EXPECT_EQ(panel.FrameAdv->winsTop(), 880);
 }
 
+TEST(UserFiles, ANameBeyondAsciiFindsItsOwnRecords) {
+    TestProgram p;
+    write(statisticsFile(p), storage::recordLine("Zo\u00eb-Matteo", 11, 4));
+    screens::PartnerPanel& panel = showPanel(p);
+    panel.Text5->setText(QStringLiteral("Zo\u00eb"));
+    QTest::mouseClick(panel.CMDStat[1], Qt::LeftButton);
+    EXPECT_EQ(panel.TxtAdv->toPlainText(),
+              QStringLiteral("The couple Zo\u00eb - Matteo -  1  games      WINS 100 %"));
+}
+
 TEST(UserFiles, DeleteStatisticsAsksFirst) {
     const struct {
         QMessageBox::StandardButton answer;
