@@ -63,10 +63,6 @@ ExpertAdvice adviceOf(const GameState& s, int seat, const expert::Play& play) {
     return advice;
 }
 
-ExpertAdvice expertAdvice(const GameState& s, int seat, std::uint64_t seed) {
-    return adviceOf(s, seat, expert::choosePlay(expertView(s, seat), seed));
-}
-
 namespace {
 
 bool sameCards(const SumCapture& capture, const std::vector<int>& cards) {

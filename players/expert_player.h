@@ -26,8 +26,6 @@ struct ExpertAdvice {
     std::vector<int> taken;
 };
 ExpertAdvice adviceOf(const GameState& s, int seat, const expert::Play& play);
-// The search run here and now (a hint: a few milliseconds).
-ExpertAdvice expertAdvice(const GameState& s, int seat, std::uint64_t seed);
 
 // The whole turn of seat giocatore by the expert: chooses, marks the cards to take, shows the card.
 void gioco_esperto(Game& g);

@@ -69,8 +69,7 @@ HandTally tallyHand(const Position& p) {
     HandTally t;
     award(t.carte, count(p.taken[0]), count(p.taken[1]));
     award(t.denari, count(p.taken[0] & kCoins), count(p.taken[1] & kCoins));
-    t.primieraTotal = {primieraTotal(p.taken[0]), primieraTotal(p.taken[1])};
-    award(t.primiera, t.primieraTotal[0], t.primieraTotal[1]);
+    award(t.primiera, primieraTotal(p.taken[0]), primieraTotal(p.taken[1]));
     t.settebello = {(p.taken[0] & kSettebelloBit) != 0, (p.taken[1] & kSettebelloBit) != 0};
     t.scope = p.scope;
     return t;

@@ -10,13 +10,14 @@
 #include <bit>
 #include <cstdint>
 
+#include "cards.h"
+
 namespace velmora::expert {
 
 using Cards = std::uint64_t;
 
 inline constexpr Cards kAllCards = (Cards{1} << 40) - 1;
 inline constexpr Cards bitOf(int card) { return Cards{1} << (card - 1); }
-inline constexpr int cardAt(int bit) { return bit + 1; }
 inline constexpr int count(Cards set) { return std::popcount(set); }
 inline int lowestCard(Cards set) { return std::countr_zero(set) + 1; }
 
@@ -35,7 +36,7 @@ inline constexpr auto kLowerCards = [] {
 }();
 inline constexpr Cards kCoins = bitOf(1) | bitOf(2) | bitOf(3) | bitOf(4) | bitOf(5) | bitOf(6) | bitOf(7) |
                                 bitOf(8) | bitOf(9) | bitOf(10);
-inline constexpr Cards kSettebelloBit = bitOf(7);
+inline constexpr Cards kSettebelloBit = bitOf(kSettebello);
 
 inline constexpr int coupleOfSeat(int seat) { return seat & 1; }
 
@@ -58,7 +59,6 @@ struct PlayList {
 // Points of a finished hand per couple, by category.
 struct HandTally {
     std::array<int, 2> carte{}, denari{}, primiera{}, settebello{}, scope{};
-    std::array<int, 2> primieraTotal{};
     int total(int couple) const {
         return carte[couple] + denari[couple] + primiera[couple] + settebello[couple] + scope[couple];
     }

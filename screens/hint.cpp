@@ -35,7 +35,8 @@ bool Hint::show(Game& g) {
     clear(g);
     GameState& s = g.st;
     // Seeded by what the user can see: the same position gives the same hint.
-    const ExpertAdvice advice = expertAdvice(s, 1, viewSeed(expertView(s, 1)));
+    const expert::View view = expertView(s, 1);
+    const ExpertAdvice advice = adviceOf(s, 1, expert::choosePlay(view, viewSeed(view)));
     if (advice.pos == 0) return false;
     const double w = s.larghezza_carta;
     // The hand's cards overlap by half: the outline keeps to the part of the card in sight.
