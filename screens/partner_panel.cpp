@@ -151,7 +151,6 @@ void PartnerPanel::build() {
 }
 
 void PartnerPanel::layout() {
-    const auto tw = [this](double twips) { return qt::px(ui_.window().twips(twips)); };
     QFont f = ui_.window().area().font();
     for (QWidget* w : std::initializer_list<QWidget*>{Partner, FrameAdv, TxtAdv, PlAdv, Adv, CMDStat[1], CMDStat[2],
                                                      CMDStat[3]})
@@ -310,7 +309,6 @@ void PartnerPanel::showHint(QLabel* hint, const QString& text) {
 void PartnerPanel::placeHint(QLabel* hint) {
     // As wide as its text, and above the backdrop, where it covers neither the
     // panel's title nor the statistics buttons.
-    const auto tw = [this](double twips) { return qt::px(ui_.window().twips(twips)); };
     const QFontMetrics fm = hint->fontMetrics();
     const QSize size(std::max(tw(2387), fm.horizontalAdvance(hint->text()) + 8),
                      std::max(tw(288), fm.height() + 2));

@@ -76,6 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Pixels of a length given in the window's design twips.
+    int tw(double twips) const { return qt::px(ui_.window().twips(twips)); }
     void build();
     void layout();
     void confirmName();

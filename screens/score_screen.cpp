@@ -173,7 +173,7 @@ void ScoreScreen::placeButtons(double top, double bottom) {
 QFont ScoreScreen::buttonFont() const {
     // At least the size of the table's names, growing with the window.
     QFont f = font();
-    f.setPixelSize(std::max(qt::px(11 * 96 / 72.0), px(d(11 * 96 / 72.0))));
+    f.setPixelSize(qt::namesFontPixels(scale_));
     return f;
 }
 

@@ -228,7 +228,7 @@ void TableWindow::applyFonts() {
 QFont TableWindow::statusFont() const {
     // At least the size of the names (11 points), growing with the window.
     QFont f = area_->font();
-    f.setPixelSize(std::max(px(11 * 96 / 72.0), px(11 * 96 / 72.0 * scale_)));
+    f.setPixelSize(namesFontPixels(scale_));
     return f;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -21,6 +22,10 @@ inline constexpr double kCardPictureWidth = 100, kCardPictureHeight = 186;
 
 // A length in whole pixels, halves rounded away from zero.
 inline int px(double v) { return static_cast<int>(std::lround(v)); }
+
+// Pixel size of a font as large as the table's names (11 points) at least, growing
+// with the window's control scale: the status line and the score window's buttons.
+inline int namesFontPixels(double scale) { return std::max(px(11 * 96 / 72.0), px(11 * 96 / 72.0 * scale)); }
 
 // Card width and height in pixels for a drawing area of `area` pixels.
 QSize cardSizeFor(QSize area);
