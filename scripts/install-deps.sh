@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libpulse-dev libasound2-dev
   libgtest-dev libbenchmark-dev
