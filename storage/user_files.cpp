@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include "computer_players_file.h"
 #include "file_io.h"
 #include "statistics_codec.h"
 #include "windows1252.h"
@@ -33,14 +32,21 @@ Settings UserFiles::loadSettings() const {
 
 void UserFiles::saveSettings(const Settings& settings) { replaceWhole(settingsPath(), writeSettings(settings)); }
 
-bool UserFiles::loadExpertChoice() const {
-    // A few bytes are all the file holds; anything longer is not ours.
-    return expertFromBytes(QByteArray::fromStdString(
-        readHead(expertChoicePath().toStdString(), 4096)));
+OwnSettings UserFiles::loadOwnSettings() const {
+    // A few short lines are all the file holds; anything longer is not ours.
+    return OwnSettings::fromBytes(QByteArray::fromStdString(readHead(expertChoicePath().toStdString(), 4096)));
 }
 
+void UserFiles::saveOwnSettings(const OwnSettings& settings) {
+    replaceWhole(expertChoicePath(), settings.toBytes().toStdString());
+}
+
+bool UserFiles::loadExpertChoice() const { return expertFromBytes(loadOwnSettings().toBytes()); }
+
 void UserFiles::saveExpertChoice(bool expert) {
-    replaceWhole(expertChoicePath(), bytesForExpert(expert).toStdString());
+    OwnSettings settings = loadOwnSettings();
+    settings.setValue(kComputerPlayersKey, expert ? "expert" : "characters");
+    saveOwnSettings(settings);
 }
 
 void UserFiles::replaceWhole(const QString& path, const std::string& bytes) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "computer_players_file.h"
 #include "settings_codec.h"
 #include "statistics_recorder.h"
 
@@ -41,6 +42,10 @@ public:
     // characters when it is missing or unreadable.
     bool loadExpertChoice() const;
     void saveExpertChoice(bool expert);
+    // The game's own small settings (velmora-players.cfg); empty when missing or
+    // unreadable. A save replaces the file whole, keeping the keys it holds.
+    OwnSettings loadOwnSettings() const;
+    void saveOwnSettings(const OwnSettings& settings);
 
     // Removes the statistics file; a missing file is no failure.
     void deleteStatistics();

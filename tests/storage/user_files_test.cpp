@@ -87,6 +87,24 @@ TEST(UserFiles, SettingsSurviveAndAreReplacedWhole) {
     EXPECT_EQ(f.notices, 0);
 }
 
+TEST(UserFiles, OwnSettingsKeepKeysThisCopyDoesNotKnow) {
+    Files f;
+    write(f.files.expertChoicePath(), "window=10,20\ncomputer_players=characters\nnot a setting\n");
+    f.files.saveExpertChoice(true);
+    EXPECT_EQ(contents(f.files.expertChoicePath()), "window=10,20\ncomputer_players=expert\n");
+    EXPECT_TRUE(UserFiles(f.dir.path()).loadExpertChoice());
+
+    OwnSettings settings = f.files.loadOwnSettings();
+    settings.setValue("language", "it");
+    settings.setValue("broken", "two\nlines");  // refused: it would split the entry
+    f.files.saveOwnSettings(settings);
+    const OwnSettings read = UserFiles(f.dir.path()).loadOwnSettings();
+    EXPECT_EQ(read.value("language"), "it");
+    EXPECT_EQ(read.value("window"), "10,20");
+    EXPECT_EQ(read.value("broken", "none"), "none");
+    EXPECT_EQ(f.notices, 0);
+}
+
 TEST(UserFiles, AMissingDataFolderIsMadeAtTheFirstWrite) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/data/Velmora";
