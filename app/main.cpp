@@ -4,11 +4,10 @@
 // VELMORA_TIMINGS=1 prints to standard error when the table window and the
 // partner panel first reach the screen (milliseconds since the program started);
 // it serves only to measure the start.
-#include <QApplication>
-#include <QIcon>
-
 #include <unistd.h>
 
+#include <QApplication>
+#include <QIcon>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +45,13 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const double startedBefore = timings ? sinceProcessStart() : 0;
     const auto report = [&](const char* what) {
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double epoch =
-            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
-        std::fprintf(stderr, "velmora-timing %s %.1f ms (main at %.1f ms) epoch-ms %.1f\n", what, ms + startedBefore,
-                     startedBefore, epoch);
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        std::fprintf(stderr, "velmora-timing %s %.1f ms (main at %.1f ms) epoch-ms %.1f\n", what,
+                     ms + startedBefore, startedBefore, epoch);
     };
 
     QApplication app(argc, argv);

@@ -23,7 +23,7 @@ namespace {
 
 // Records the view of every seat about to play.
 class Positions : public GameObserver {
-  public:
+public:
     std::vector<expert::View> views;
     void handDealt(const GameState& s) override { views.push_back(expertView(s, s.giocatore)); }
     void cardPlayed(const GameState& s, const PlayRecord&) override {

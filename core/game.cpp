@@ -16,14 +16,18 @@ void printName(Game& g, int seat, Rgb colour) {
     const double w = s.larghezza_carta, h = s.altezza_carta;
     const std::string_view name = s.nomi[seat];
     switch (seat) {
-        case 1: g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30, name, colour, kNameFont); break;
-        case 3: g.ui.print(s.centro_x - w / 2, h + 20, name, colour, kNameFont); break;
+        case 1:
+            g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30, name, colour, kNameFont);
+            break;
+        case 3:
+            g.ui.print(s.centro_x - w / 2, h + 20, name, colour, kNameFont);
+            break;
         default: {
             // Side players: one letter under the other.
             const double x = seat == 2 ? 2 * s.centro_x - h - 35 : h + 30;
             for (std::size_t i = 1; i <= name.size(); ++i)
-                g.ui.print(x, s.centro_y - 50 + (kNameFont + 5) * static_cast<double>(i), name.substr(i - 1, 1),
-                           colour, kNameFont);
+                g.ui.print(x, s.centro_y - 50 + (kNameFont + 5) * static_cast<double>(i),
+                           name.substr(i - 1, 1), colour, kNameFont);
         }
     }
 }

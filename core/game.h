@@ -20,15 +20,15 @@ enum class Chooser { Person, Computer, Random, Expert };
 
 // One play, as it is recorded.
 struct PlayRecord {
-    int n = 0;     // giocate after the play
+    int n = 0;  // giocate after the play
     int seat = 0;
-    int pos = 0;   // hand position in the hand as sorted at the start of the hand
+    int pos = 0;  // hand position in the hand as sorted at the start of the hand
     int card = 0;
     std::vector<int> captured;  // in the order of prese; empty when the card is laid
     int col = 0, row = 0;       // where a laid card went; 0 for a capture
     bool sweep = false;
-    int decisionClass = 0;      // tipo_decisione of a computer player's turn, 0 otherwise
-    bool randomCard = false;    // chosen by a computer player's random-card step
+    int decisionClass = 0;    // tipo_decisione of a computer player's turn, 0 otherwise
+    bool randomCard = false;  // chosen by a computer player's random-card step
 };
 
 // The points of one hand, per couple (index 0 couple 1, 1 couple 2).

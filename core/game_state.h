@@ -25,9 +25,9 @@ inline constexpr int kCells = kColumns * kRows;
 
 // One capture by sum: a column of the capture list.
 struct SumCapture {
-    int ordinal = 0;  // 1, 2, ... among the sum captures of the same hand card
-    int n = 0;        // table cards taken, 2..8
-    int pos = 0;      // hand position of the capturing card
+    int ordinal = 0;             // 1, 2, ... among the sum captures of the same hand card
+    int n = 0;                   // table cards taken, 2..8
+    int pos = 0;                 // hand position of the capturing card
     std::array<int, 8> cards{};  // in table order
 };
 
@@ -48,7 +48,7 @@ struct GameState {
 
     // --- Deck, hands and table.
     std::array<int, 41> ordine_mazzo{};
-    int mani[12][5] = {};  // mani[position 1..11][seat 1..4]; played = card + 100
+    int mani[12][5] = {};                         // mani[position 1..11][seat 1..4]; played = card + 100
     int tavolo[kColumns + 1][kMaxRows + 1] = {};  // tavolo[col 1..4][row 1..righe_tavolo]
     int righe_tavolo = kRows;
     int posti_vuoti = kCells;  // 12 minus the cards on the table: 12 means empty
@@ -121,7 +121,7 @@ struct GameState {
     double passo_laterali = 1;
     double pos_x = 0, pos_y = 0, dest_y = 0;
     std::array<CardImage, 41> carta{};  // recorded positions and marks by card
-    Rgb colore_sfondo{};  // a click on a point of this colour is ignored
+    Rgb colore_sfondo{};                // a click on a point of this colour is ignored
 
     // --- Waiting flags.
     bool tempo_scaduto = false;

@@ -72,10 +72,17 @@ void Scelta_Casuale(Game& g) {
         const int card = s.ordine_mazzo[++d];
         double x = s.pos_x, y = s.pos_y;
         switch (seat) {
-            case 3: y = 10; break;
-            case 2: x = 2 * s.centro_x - h - 20; break;
-            case 1: y = g.ui.drawingHeight() - h - 10; break;
-            default: x = 20;
+            case 3:
+                y = 10;
+                break;
+            case 2:
+                x = 2 * s.centro_x - h - 20;
+                break;
+            case 1:
+                y = g.ui.drawingHeight() - h - 10;
+                break;
+            default:
+                x = 20;
         }
         g.ui.playCardSound();
         g.ui.pasteCard(card, x, y, w, h);

@@ -22,9 +22,15 @@ void choosePlay(Game& g) {
             g.play.randomCard = false;
             gioco1(g);
             break;
-        case Chooser::Computer: gioco2(g); break;
-        case Chooser::Random: gioco_casuale(g); break;
-        case Chooser::Expert: gioco_esperto(g); break;
+        case Chooser::Computer:
+            gioco2(g);
+            break;
+        case Chooser::Random:
+            gioco_casuale(g);
+            break;
+        case Chooser::Expert:
+            gioco_esperto(g);
+            break;
     }
 }
 

@@ -34,7 +34,8 @@ void seatDraw(Game& g) {
     formCouples(s);
     g.ui.beep();
     s.coppia_annunciata = s.sorteggiato1 == 1 ? 1 : 2;
-    g.ui.setCaption(Control::OKcontinua, s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
+    g.ui.setCaption(Control::OKcontinua,
+                    s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
     g.ui.setVisible(Control::OKcontinua, true);
     status::waitFor(g, status::seatDrawButton);
     g.ui.waitUntil(Wait::SeatDrawButton, [&g] { return !g.ui.isVisible(Control::OKcontinua); });

@@ -21,7 +21,7 @@ class PulseOutput;
 inline constexpr int kPeriodFrames = 256;
 
 class AudioOutput {
-  public:
+public:
     explicit AudioOutput(AudioRenderer& renderer);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
@@ -37,7 +37,7 @@ class AudioOutput {
     bool ready() const { return ready_.load(); }
     const std::string& driver() const { return driverName_; }
 
-  private:
+private:
     void openNow(const std::string& soundFont, const std::string& cardSound);
 
     AudioRenderer& renderer_;

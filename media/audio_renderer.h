@@ -23,7 +23,7 @@ namespace velmora::media {
 inline constexpr int kSampleRate = 44100;
 
 class AudioRenderer {
-  public:
+public:
     AudioRenderer();
     ~AudioRenderer();
     AudioRenderer(const AudioRenderer&) = delete;
@@ -70,7 +70,7 @@ class AudioRenderer {
     std::int64_t renderNs() const { return renderNs_.load(); }
     std::int64_t framesRendered() const { return frames_.load(); }
 
-  private:
+private:
     struct Request {
         std::uint64_t id = 0;  // 0: stop
         std::shared_ptr<const std::vector<std::uint8_t>> midi;

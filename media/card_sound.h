@@ -18,7 +18,7 @@ namespace velmora::media {
 std::vector<float> loadCardSound(const std::string& path, int rate);
 
 class CardSoundMixer {
-  public:
+public:
     void setSound(std::vector<float> samples) {
         sound_ = std::move(samples);
         position_.fill(sound_.size());  // every voice silent until a play
@@ -52,7 +52,7 @@ class CardSoundMixer {
     }
     static constexpr std::int64_t kStaleNs = 150'000'000;
 
-  private:
+private:
     static std::int64_t now() {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())

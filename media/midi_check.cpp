@@ -15,7 +15,7 @@ constexpr long kMaxEvents = 1'000'000;
 constexpr double kMaxSeconds = 30 * 60;
 
 class Reader {
-  public:
+public:
     Reader(std::span<const std::uint8_t> bytes) : b_(bytes) {}
     bool has(std::size_t n) const { return n <= b_.size() - pos_; }
     std::size_t pos() const { return pos_; }
@@ -42,7 +42,7 @@ class Reader {
         return false;
     }
 
-  private:
+private:
     std::span<const std::uint8_t> b_;
     std::size_t pos_ = 0;
 };

@@ -20,7 +20,7 @@ inline constexpr int kNotifyFailure = 8;
 
 // What the music player needs of its device.
 class MusicDevice {
-  public:
+public:
     virtual ~MusicDevice() = default;
     // Close, then open the file and play it from its beginning.
     virtual void start(const std::string& path) = 0;
@@ -31,7 +31,7 @@ class MusicDevice {
 };
 
 class SequencerDevice : public MusicDevice {
-  public:
+public:
     explicit SequencerDevice(AudioRenderer& renderer) : renderer_(renderer) {}
 
     void start(const std::string& path) override;
@@ -44,7 +44,7 @@ class SequencerDevice : public MusicDevice {
     // The completion report.
     std::function<void(int notifyCode)> onDone;
 
-  private:
+private:
     void playOpenPiece();
 
     AudioRenderer& renderer_;

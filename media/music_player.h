@@ -34,7 +34,7 @@ const std::array<std::string, kPieces + 1>& shippedTitles();
 std::vector<std::string> listFolder(const std::string& folder);
 
 class MusicPlayer {
-  public:
+public:
     // `musica` is the setting itself, kept with the game's other settings.
     MusicPlayer(MusicDevice& device, Random& random, int& musica, std::string musicFolder);
 
@@ -61,7 +61,7 @@ class MusicPlayer {
     // Told whenever check marks, captions or the enabled entries change.
     std::function<void()> onMenuChanged;
 
-  private:
+private:
     void startPiece(int k);
     // From entry `after` on (wrapping 17 to 1), the first entry that can play; 0 when none can.
     int nextPlayable(int after) const;

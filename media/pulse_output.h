@@ -18,7 +18,7 @@ namespace velmora::media {
 class AudioRenderer;
 
 class PulseOutput {
-  public:
+public:
     explicit PulseOutput(AudioRenderer& renderer) : renderer_(renderer) {}
     ~PulseOutput() { close(); }
     PulseOutput(const PulseOutput&) = delete;
@@ -31,7 +31,7 @@ class PulseOutput {
     // Any thread but the stream's: a resting stream plays again.
     void wake();
 
-  private:
+private:
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
     bool waitUntilReady(bool stream);
 

@@ -120,9 +120,14 @@ void mostra_carta_giocata(Game& g) {
     segna_giocata(s, s.giocatore, s.pos_mano);
     paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));
     switch (s.giocatore) {
-        case 1: ridisegno_carte(g); break;
-        case 3: cancella_dorsov(g); break;
-        default: cancella_dorsoo(g);
+        case 1:
+            ridisegno_carte(g);
+            break;
+        case 3:
+            cancella_dorsov(g);
+            break;
+        default:
+            cancella_dorsoo(g);
     }
     ritardo(g, 1);
 }
@@ -135,7 +140,9 @@ void gioco2(Game& g) {
     g.play.randomCard = false;
 
     switch (s.tipo_decisione) {
-        case 1: takeEqual(g); break;
+        case 1:
+            takeEqual(g);
+            break;
         case 2:
             if (rischio_scopa_uguale(g) == 0) {
                 takeEqual(g);
@@ -145,7 +152,9 @@ void gioco2(Game& g) {
                 takeEqual(g);
             }
             break;
-        case 3: scelta_somme(g, 1); break;
+        case 3:
+            scelta_somme(g, 1);
+            break;
         case 4:
             if (rischio_scopa_somme(g) == 0) {
                 scelta_somme(g, 1);
@@ -168,7 +177,8 @@ void gioco2(Game& g) {
                 scelta_somme(g, 1);
             break;
         }
-        default: personality(g, false);
+        default:
+            personality(g, false);
     }
     mostra_carta_giocata(g);
 }

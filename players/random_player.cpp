@@ -2,8 +2,8 @@
 
 #include "captures.h"
 #include "cards.h"
-#include "played_cards.h"
 #include "computer_player.h"
+#include "played_cards.h"
 
 namespace velmora {
 namespace {

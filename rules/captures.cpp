@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "cards.h"
-#include "played_cards.h"
 #include "nibble_counts.h"
+#include "played_cards.h"
 #include "table_order.h"
 
 namespace velmora {
@@ -142,7 +142,8 @@ void enumerateSums(SubsetSums& u, const TableCards& table, unsigned needed, int 
 void listSums(GameState& s, const SubsetSums& u, int pos, int v) {
     for (int k = 0; k < u.count[v]; ++k) {
         SumCapture& capture = s.somme.emplace_back();
-        for (unsigned f = u.mask[v][k]; f != 0; f &= f - 1) capture.cards[capture.n++] = u.card[std::countr_zero(f)];
+        for (unsigned f = u.mask[v][k]; f != 0; f &= f - 1)
+            capture.cards[capture.n++] = u.card[std::countr_zero(f)];
         capture.ordinal = k + 1;
         capture.pos = pos;
         ++s.n_somme;

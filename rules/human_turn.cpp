@@ -109,7 +109,8 @@ void Form_MouseDown(Game& g, double x, double y) {
 
     const double w = s.larghezza_carta, h = s.altezza_carta;
     if (s.stato_input == InputState::Mazzo) {
-        if (s.centro_x - w / 2 < x && x < s.centro_x + w / 2 && s.centro_y - h / 2 < y && y < s.centro_y + h / 2)
+        if (s.centro_x - w / 2 < x && x < s.centro_x + w / 2 && s.centro_y - h / 2 < y &&
+            y < s.centro_y + h / 2)
             return pesca_dal_mazzo(g);
     }
     if (!(s.giocatore < 2 && s.blocco != 100)) return;

@@ -29,9 +29,12 @@ double handLeft(const GameState& s, int seat, int k) {
     const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
     switch (seat) {
-        case 2: return 2 * s.centro_x - h - 10;
-        case 4: return 10;
-        default: return s.centro_x + (k - 1 - n / 2.0) * w / 2;
+        case 2:
+            return 2 * s.centro_x - h - 10;
+        case 4:
+            return 10;
+        default:
+            return s.centro_x + (k - 1 - n / 2.0) * w / 2;
     }
 }
 
@@ -39,9 +42,12 @@ double handTop(const GameState& s, double drawingHeight, int seat, int k) {
     const int n = s.carte_mano;
     const double w = s.larghezza_carta, h = s.altezza_carta;
     switch (seat) {
-        case 1: return drawingHeight - h - 10;
-        case 3: return 10;
-        default: return s.centro_y + (k - 2 - n / 2.0) * w / 2 * s.passo_laterali;
+        case 1:
+            return drawingHeight - h - 10;
+        case 3:
+            return 10;
+        default:
+            return s.centro_y + (k - 2 - n / 2.0) * w / 2 * s.passo_laterali;
     }
 }
 
@@ -112,7 +118,8 @@ void moveCapture(Game& g) {
     erase(g, outside - 1, s.mucchio_y - 1, s.mucchio_x[i] + w + 1, s.mucchio_y + h + 1);
     g.ui.pasteBack(Back::Vertical, s.mucchio_x[i], s.mucchio_y, w, h);
     s.mucchio_visibile[i] = true;
-    if (seat % 2 == 0) erase(g, s.mucchio_x[2] + w + 1, s.mucchio_y, s.mucchio_x[2] + w + 10, s.mucchio_y + h);
+    if (seat % 2 == 0)
+        erase(g, s.mucchio_x[2] + w + 1, s.mucchio_y, s.mucchio_x[2] + w + 10, s.mucchio_y + h);
 
     if (coupleOf(seat) == 1) {
         if (!s.fine_mano) s.carte_prese[++s.n_carte_prese] = s.carta_giocata;

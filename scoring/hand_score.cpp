@@ -18,7 +18,8 @@ HandPoints puntiMano(const GameState& s) {
     award(p.primiera, s.vince_primiera == 1, s.vince_primiera == 2);
     award(p.settebello, s.settebello, !s.settebello);
     p.scope = {s.scope[0], s.scope[2]};
-    for (int c = 0; c < 2; ++c) p.total[c] = p.carte[c] + p.denari[c] + p.primiera[c] + p.settebello[c] + p.scope[c];
+    for (int c = 0; c < 2; ++c)
+        p.total[c] = p.carte[c] + p.denari[c] + p.primiera[c] + p.settebello[c] + p.scope[c];
     return p;
 }
 

@@ -12,7 +12,8 @@ namespace {
 // The position of each digit in the order string, counted from 1.
 constexpr auto kRankOfDigit = [] {
     std::array<int, 10> rank{};
-    for (std::size_t i = 0; i < kOrdinePrimiera.size(); ++i) rank[kOrdinePrimiera[i] - '0'] = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < kOrdinePrimiera.size(); ++i)
+        rank[kOrdinePrimiera[i] - '0'] = static_cast<int>(i) + 1;
     return rank;
 }();
 

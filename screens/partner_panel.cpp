@@ -45,17 +45,23 @@ void setTextColour(QWidget* w, QColor c) {
 const char* description(int label) {
     switch (label) {
         case 1:
-            return "Matteo has moderate mnemonic capacity. Normally he relies himself on safe from risk pieces of play "
-                   "but he doesn't despise some more daring movement. Obviously he must bring his own memory to "
+            return "Matteo has moderate mnemonic capacity. Normally he relies himself on safe from risk "
+                   "pieces of play "
+                   "but he doesn't despise some more daring movement. Obviously he must bring his own memory "
+                   "to "
                    "account and his propitious day too.";
         case 2:
-            return "Maria  has good  memory of the played cards. But hers saying is: 'the fortune favours the "
-                   "fearlesses. She commits the success of her own movements prevailingly to this characteristic and "
+            return "Maria  has good  memory of the played cards. But hers saying is: 'the fortune favours "
+                   "the "
+                   "fearlesses. She commits the success of her own movements prevailingly to this "
+                   "characteristic and "
                    "often the fortune is in hers favour.";
         case 3:
-            return "Carlo is an old player. He prefers the 'spariglio' technique (i.e. 'unmatch'). Sometimes the "
+            return "Carlo is an old player. He prefers the 'spariglio' technique (i.e. 'unmatch'). Sometimes "
+                   "the "
                    "instinctiveness damages him. Nevertheless good are the strategies of playing.";
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -119,7 +125,8 @@ void PartnerPanel::build() {
     resetLabelColours();
 
     OKPartner = new QPushButton(QStringLiteral("OK"), Partner);
-    OKPartner->setStyleSheet(QStringLiteral("QPushButton { background-color: yellow; color: black; font-weight: bold; }"));
+    OKPartner->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: yellow; color: black; font-weight: bold; }"));
     connect(OKPartner, &QPushButton::clicked, this, [this] { okClicked(); });
 
     FrameAdv = new StatisticsChart(area);
@@ -130,7 +137,8 @@ void PartnerPanel::build() {
     for (int i = 1; i <= 3; ++i) {
         static const char* const captions[] = {"", "You-Matteo", "You-Maria", "You-Carlo "};
         CMDStat[i] = new QPushButton(QString::fromLatin1(captions[i]), area);
-        CMDStat[i]->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255,255,192); color: black; }"));
+        CMDStat[i]->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: rgb(255,255,192); color: black; }"));
         CMDStat[i]->setMouseTracking(true);
         CMDStat[i]->installEventFilter(this);
         connect(CMDStat[i], &QPushButton::clicked, this, [this, i] {
@@ -143,7 +151,8 @@ void PartnerPanel::build() {
     PlAdv = new QLabel(QStringLiteral("Max 6 char. Enter to continue"), area);
     Adv = new QLabel(area);
     for (QLabel* hint : {PlAdv, Adv}) {
-        hint->setStyleSheet(QStringLiteral("QLabel { background-color: black; color: white; padding-left: 2px; }"));
+        hint->setStyleSheet(
+            QStringLiteral("QLabel { background-color: black; color: white; padding-left: 2px; }"));
         hint->installEventFilter(this);
         hint->hide();
     }
@@ -152,8 +161,8 @@ void PartnerPanel::build() {
 
 void PartnerPanel::layout() {
     QFont f = ui_.window().area().font();
-    for (QWidget* w : std::initializer_list<QWidget*>{Partner, FrameAdv, TxtAdv, PlAdv, Adv, CMDStat[1], CMDStat[2],
-                                                     CMDStat[3]})
+    for (QWidget* w : std::initializer_list<QWidget*>{Partner, FrameAdv, TxtAdv, PlAdv, Adv, CMDStat[1],
+                                                      CMDStat[2], CMDStat[3]})
         w->setFont(f);
     QFont labelFont = f;
     labelFont.setPixelSize(std::max(9, tw(9.6 * 20)));  // 9.6 points
@@ -165,8 +174,8 @@ void PartnerPanel::layout() {
 
     // The placing, from the centre of the drawing area.
     const QSize avviso(tw(6852), tw(3876));
-    Avviso->setGeometry(qt::px(cx_ - avviso.width() / 2.0), qt::px(cy_ - avviso.height() / 2.0), avviso.width(),
-                        avviso.height());
+    Avviso->setGeometry(qt::px(cx_ - avviso.width() / 2.0), qt::px(cy_ - avviso.height() / 2.0),
+                        avviso.width(), avviso.height());
     // The offsets are pixels of the backdrop picture as drawn at its own size.
     const double k = avviso.width() / 571.0;
     const auto off = [k](double v) { return qt::px(v * k); };
@@ -183,7 +192,8 @@ void PartnerPanel::layout() {
     // Inside the panel (twips from its corner).
     Label5->move(tw(120), tw(45));
     Label5->adjustSize();
-    const int nameWidth = std::max(tw(600), Text5->fontMetrics().horizontalAdvance(QStringLiteral("Player")) + 12);
+    const int nameWidth =
+        std::max(tw(600), Text5->fontMetrics().horizontalAdvance(QStringLiteral("Player")) + 12);
     Text5->setGeometry(tw(1440), 0, nameWidth, std::max(tw(276), Text5->fontMetrics().height() + 4));
     Label6->move(tw(120), tw(570));
     Label6->adjustSize();
@@ -222,8 +232,8 @@ void PartnerPanel::place(double cx, double cy) {
 void PartnerPanel::setShown(bool shown) {
     shown_ = shown;
     if (shown) layout();
-    for (QWidget* w : std::initializer_list<QWidget*>{Avviso, Partner, FrameAdv, TxtAdv, CMDStat[1], CMDStat[2],
-                                                     CMDStat[3]})
+    for (QWidget* w : std::initializer_list<QWidget*>{Avviso, Partner, FrameAdv, TxtAdv, CMDStat[1],
+                                                      CMDStat[2], CMDStat[3]})
         w->setVisible(shown);
     if (!shown) {
         PlAdv->hide();
@@ -259,7 +269,8 @@ void PartnerPanel::okClicked() {
     OKPartner->setToolTip(QString());
     if (g_.st.scelta_partner == 0) {
         OKPartner->setToolTip(QStringLiteral("Choose the Partner"));
-        QToolTip::showText(OKPartner->mapToGlobal(OKPartner->rect().bottomLeft()), OKPartner->toolTip(), OKPartner);
+        QToolTip::showText(OKPartner->mapToGlobal(OKPartner->rect().bottomLeft()), OKPartner->toolTip(),
+                           OKPartner);
         return;
     }
     g_.st.partner_ok = true;
@@ -350,7 +361,8 @@ bool PartnerPanel::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if ((watched == PlAdv || watched == Adv) && type == QEvent::MouseButtonPress) static_cast<QWidget*>(watched)->hide();
+    if ((watched == PlAdv || watched == Adv) && type == QEvent::MouseButtonPress)
+        static_cast<QWidget*>(watched)->hide();
     for (int i = 1; i <= 3; ++i)
         if (watched == CMDStat[i] && type == QEvent::MouseMove) {
             const bool noName = abbinamenti_[i].compare(0, 5, "You -") == 0;

@@ -65,11 +65,11 @@ public:
     QLabel *Label5 = nullptr, *Label6 = nullptr;
     QLineEdit* Text5 = nullptr;
     std::array<QRadioButton*, 5> Option1{};  // 1 random, 2 Matteo, 3 Maria, 4 Carlo
-    std::array<QLabel*, 4> Labels{};          // Label1..Label3 at 1..3
+    std::array<QLabel*, 4> Labels{};         // Label1..Label3 at 1..3
     QPushButton* OKPartner = nullptr;
     StatisticsChart* FrameAdv = nullptr;
     QTextEdit* TxtAdv = nullptr;
-    std::array<QPushButton*, 4> CMDStat{};    // 1..3
+    std::array<QPushButton*, 4> CMDStat{};  // 1..3
     QLabel *PlAdv = nullptr, *Adv = nullptr;
 
 protected:

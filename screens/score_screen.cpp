@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-
 #include <cmath>
 
 // own
@@ -24,7 +23,7 @@ const QColor kScoreGreen(0, 192, 0), kPaleGreen(192, 255, 192), kNameGreen(0, 25
 // Design sizes, in pixels of the 1024 x 779 area.
 constexpr double kImgW = 372 / qt::kTwipsPerPixel, kImgH = 600 / qt::kTwipsPerPixel;  // imgset
 constexpr double kNameW = 315, kNameH = 240 / qt::kTwipsPerPixel;                     // LBLdat(1), (2)
-constexpr double kCellW = 63, kCellH = 22;                                            // created labels, lblTot height
+constexpr double kCellW = 63, kCellH = 22;  // created labels, lblTot height
 // The labels' 6-point font cannot be smaller than the smallest size of the
 // original bitmap font, 8 points.
 constexpr double kRowPoints = 8;
@@ -32,8 +31,9 @@ constexpr double kRowPoints = 8;
 using qt::px;
 
 void setColours(QLabel* label, QColor text, QColor back) {
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
-                             .arg(text.name(), back.name()));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
+            .arg(text.name(), back.name()));
 }
 
 }  // namespace
@@ -281,7 +281,8 @@ void ScoreScreen::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void ScoreScreen::showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth, double cardHeight) {
+void ScoreScreen::showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth,
+                                    double cardHeight) {
     if (!loaded_) load();
     const double W = std::round(area_->width()), H = area_->height();
     const double y1 = std::round(H - 4 * cardHeight / 3 - 5), y2 = std::round(H - 2 * cardHeight / 3 - 5);

@@ -39,7 +39,8 @@ public:
     void setPrimieraCard(int k, int card) override;
     void setContinueEnabled(bool enabled) override;
     void setMatchResult(const std::string& line) override;
-    void showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth, double cardHeight) override;
+    void showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth,
+                           double cardHeight) override;
 
     bool loaded() const { return loaded_; }
     qt::DrawingArea& area() { return *area_; }

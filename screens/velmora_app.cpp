@@ -163,10 +163,9 @@ void VelmoraApp::showStatistics(int button) {
 }
 
 void VelmoraApp::deleteStatisticsAsked() {
-    const auto answer =
-        QMessageBox::question(&platform_.window(), QStringLiteral("Cancella statistiche"),
-                              QStringLiteral("Cancellare? (Delete?))"),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer = QMessageBox::question(&platform_.window(), QStringLiteral("Cancella statistiche"),
+                                              QStringLiteral("Cancellare? (Delete?))"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes) files_.deleteStatistics();
 }
 
@@ -204,8 +203,9 @@ void VelmoraApp::toggleBox(Control shown, Control hide1, Control hide2) {
 }
 
 void VelmoraApp::quitAsked() {
-    const auto answer = QMessageBox::question(&platform_.window(), QStringLiteral("Velmora"),
-                                              QStringLiteral("Exit Velmora?"), QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(&platform_.window(), QStringLiteral("Velmora"), QStringLiteral("Exit Velmora?"),
+                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     platform_.clearSurface();
     platform_.requestQuit();
@@ -231,24 +231,40 @@ void VelmoraApp::command(qt::Command c, int index) {
             applica_impostazioni(game_);
             Set_Write();
             break;
-        case qt::Command::MusicNone: music_.chooseNone(); break;
-        case qt::Command::MusicSequential: music_.chooseSequential(); break;
+        case qt::Command::MusicNone:
+            music_.chooseNone();
+            break;
+        case qt::Command::MusicSequential:
+            music_.chooseSequential();
+            break;
         case qt::Command::MusicPiece:
             music_.choosePiece(index);
             // A click on a checked entry unchecks it in the menu itself: marked again.
             markMusic();
             break;
-        case qt::Command::DeleteStatistics: deleteStatisticsAsked(); break;
-        case qt::Command::Rules: toggleBox(Control::TxtEnglish, Control::Text4, Control::TxtHelp); break;
-        case qt::Command::Help: toggleBox(Control::TxtHelp, Control::Text4, Control::TxtEnglish); break;
-        case qt::Command::Info: toggleBox(Control::Text4, Control::TxtHelp, Control::TxtEnglish); break;
-        case qt::Command::Quit: quitAsked(); break;
+        case qt::Command::DeleteStatistics:
+            deleteStatisticsAsked();
+            break;
+        case qt::Command::Rules:
+            toggleBox(Control::TxtEnglish, Control::Text4, Control::TxtHelp);
+            break;
+        case qt::Command::Help:
+            toggleBox(Control::TxtHelp, Control::Text4, Control::TxtEnglish);
+            break;
+        case qt::Command::Info:
+            toggleBox(Control::Text4, Control::TxtHelp, Control::TxtEnglish);
+            break;
+        case qt::Command::Quit:
+            quitAsked();
+            break;
         case qt::Command::ComputerPlayers:
             // From the next match on; the file is our own, Config.qzd keeps its six lines.
             chooseComputerPlayers(index == 1);
             files_.saveExpertChoice(expertChosen());
             break;
-        case qt::Command::Hint: hint_.show(game_); break;
+        case qt::Command::Hint:
+            hint_.show(game_);
+            break;
     }
 }
 

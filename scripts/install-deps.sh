@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 # Only the asset generators need these; `--tools` adds them.
 if [[ "${1:-}" == "--tools" ]]; then

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     if (record) std::setvbuf(record, buffer, _IOFBF, sizeof buffer);
 
     // A progress bar when the run is long and someone watches standard error.
-    const int expected = (options->hands > 0 ? options->hands : options->matches * 8) * (options->duplicate ? 2 : 1);
+    const int expected =
+        (options->hands > 0 ? options->hands : options->matches * 8) * (options->duplicate ? 2 : 1);
     const bool showProgress = !options->quiet && expected >= 20000 && isatty(STDERR_FILENO);
     int shown = -1;
     const auto progress = [&](int hands) {
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     };
 
     const auto start = std::chrono::steady_clock::now();
-    const RunTotals totals = play(*options, seed, record, showProgress ? std::function<void(int)>(progress) : nullptr);
+    const RunTotals totals =
+        play(*options, seed, record, showProgress ? std::function<void(int)>(progress) : nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (showProgress) std::fputs("\r\033[K", stderr);
 

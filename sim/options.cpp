@@ -12,9 +12,12 @@ const char* const kUsage =
 
 const char* strategyName(Strategy s) {
     switch (s) {
-        case Strategy::Random: return "random";
-        case Strategy::Expert: return "expert";
-        default: return "computer";
+        case Strategy::Random:
+            return "random";
+        case Strategy::Expert:
+            return "expert";
+        default:
+            return "computer";
     }
 }
 
@@ -62,8 +65,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
             continue;
         }
-        static const char* const kWithValue[] = {"--seed",    "--matches", "--hands", "--tipo",   "--target",
-                                                 "--partner", "--name",    "--record", "--strategy"};
+        static const char* const kWithValue[] = {"--seed", "--matches", "--hands",
+                                                 "--tipo", "--target",  "--partner",
+                                                 "--name", "--record",  "--strategy"};
         bool known = false;
         for (const char* k : kWithValue) known = known || opt == k;
         if (!known) {
@@ -110,7 +114,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::size_t comma = value.find(',');
             if (!parseStrategy(value.substr(0, comma), o.strategy[0])) return bad();
             o.strategy[1] = o.strategy[0];
-            if (comma != std::string::npos && !parseStrategy(value.substr(comma + 1), o.strategy[1])) return bad();
+            if (comma != std::string::npos && !parseStrategy(value.substr(comma + 1), o.strategy[1]))
+                return bad();
         }
     }
     if (matchesGiven && o.hands > 0) {

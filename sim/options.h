@@ -24,7 +24,7 @@ struct Options {
     int hands = 0;  // when set, the run stops after this many hands instead
     int tipo = 0;
     int target = 11;
-    int partner = 1;  // as the partner panel counts: 1 random, 2 Matteo, 3 Maria, 4 Carlo
+    int partner = 1;     // as the partner panel counts: 1 random, 2 Matteo, 3 Maria, 4 Carlo
     std::string record;  // "" none, "-" standard output
     bool quiet = false;
     bool help = false;

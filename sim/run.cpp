@@ -14,7 +14,7 @@ namespace velmora::sim {
 namespace {
 
 class Tally : public GameObserver {
-  public:
+public:
     Tally(RunTotals& totals, const std::array<Strategy, 2>& strategy) : t_(totals), strategy_(strategy) {}
     void matchStarted(const GameState&, const std::vector<std::array<int, 2>>*) override { ++t_.matches; }
     void handScored(const GameState&, const HandPoints& p) override {
@@ -29,7 +29,7 @@ class Tally : public GameObserver {
         t_.results.push_back({strategy_, p.total});
     }
 
-  private:
+private:
     RunTotals& t_;
     std::array<Strategy, 2> strategy_;
 };

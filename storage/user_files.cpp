@@ -30,11 +30,14 @@ Settings UserFiles::loadSettings() const {
     return parseSettings(readHead(settingsPath().toStdString(), kSettingsReadLimit));
 }
 
-void UserFiles::saveSettings(const Settings& settings) { replaceWhole(settingsPath(), writeSettings(settings)); }
+void UserFiles::saveSettings(const Settings& settings) {
+    replaceWhole(settingsPath(), writeSettings(settings));
+}
 
 OwnSettings UserFiles::loadOwnSettings() const {
     // A few short lines are all the file holds; anything longer is not ours.
-    return OwnSettings::fromBytes(QByteArray::fromStdString(readHead(expertChoicePath().toStdString(), 4096)));
+    return OwnSettings::fromBytes(
+        QByteArray::fromStdString(readHead(expertChoicePath().toStdString(), 4096)));
 }
 
 void UserFiles::saveOwnSettings(const OwnSettings& settings) {

@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -40,13 +39,20 @@ int main(int argc, char** argv) {
     QString shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--matches") matches = std::atoi(argv[i + 1]);
-        else if (option == "--scale") scale = std::atof(argv[i + 1]);
-        else if (option == "--partner") partner = std::atoi(argv[i + 1]);
-        else if (option == "--shots") shots = QString::fromLocal8Bit(argv[i + 1]);
-        else if (option == "--idle") idle = std::atof(argv[i + 1]);
-        else if (option == "--music") music = std::atoi(argv[i + 1]);
-        else if (option == "--card-log") cardLog = argv[i + 1];
+        if (option == "--matches")
+            matches = std::atoi(argv[i + 1]);
+        else if (option == "--scale")
+            scale = std::atof(argv[i + 1]);
+        else if (option == "--partner")
+            partner = std::atoi(argv[i + 1]);
+        else if (option == "--shots")
+            shots = QString::fromLocal8Bit(argv[i + 1]);
+        else if (option == "--idle")
+            idle = std::atof(argv[i + 1]);
+        else if (option == "--music")
+            music = std::atoi(argv[i + 1]);
+        else if (option == "--card-log")
+            cardLog = argv[i + 1];
         else {
             std::fprintf(stderr, "velmora-drive: unknown option %s\n", argv[i]);
             return 2;
@@ -58,7 +64,8 @@ int main(int argc, char** argv) {
 
     int code = 0;
     {
-        velmora::screens::VelmoraApp velmora(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app"));
+        velmora::screens::VelmoraApp velmora(QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/../../app"));
         velmora.askSmallScreen = [] { return true; };
         velmora.platform().setTimeScale(scale);
         velmora::testing::AutoUser user(velmora);
@@ -117,8 +124,10 @@ int main(int argc, char** argv) {
                 clock.start();
                 QTimer::singleShot(static_cast<int>(idle * 1000), [&user, &idle, before, clock, cpu, w] {
                     const double seconds = clock.elapsed() / 1000.0;
-                    std::fprintf(stderr, "velmora-drive: waiting for a card %.1f s used %.4f s of processor (%.3f%%)\n",
-                                 seconds, cpu() - before, 100 * (cpu() - before) / seconds);
+                    std::fprintf(
+                        stderr,
+                        "velmora-drive: waiting for a card %.1f s used %.4f s of processor (%.3f%%)\n",
+                        seconds, cpu() - before, 100 * (cpu() - before) / seconds);
                     idle = 0;
                     user.act(w);
                 });
@@ -147,15 +156,16 @@ int main(int argc, char** argv) {
         const auto& audio = velmora.audio();
         const auto latency = audio.cardLatency();
         const double seconds = static_cast<double>(audio.framesRendered()) / velmora::media::kSampleRate;
-        std::fprintf(stderr,
-                     "velmora-drive: audio output %s, %.1f s rendered using %.3f s of processor (%.2f%% of a core); "
-                     "card sound %lld plays, play to output buffer mean %.2f ms, max %.2f ms, %lld over 20 ms, "
-                     "%lld dropped while opening\n",
-                     velmora.audioOutput().driver().empty() ? "none" : velmora.audioOutput().driver().c_str(),
-                     seconds, audio.renderNs() / 1e9, seconds > 0 ? 100 * audio.renderNs() / 1e9 / seconds : 0.0,
-                     static_cast<long long>(latency.count), latency.count ? latency.sumNs / 1e6 / latency.count : 0.0,
-                     latency.maxNs / 1e6, static_cast<long long>(latency.over20ms),
-                     static_cast<long long>(latency.dropped));
+        std::fprintf(
+            stderr,
+            "velmora-drive: audio output %s, %.1f s rendered using %.3f s of processor (%.2f%% of a core); "
+            "card sound %lld plays, play to output buffer mean %.2f ms, max %.2f ms, %lld over 20 ms, "
+            "%lld dropped while opening\n",
+            velmora.audioOutput().driver().empty() ? "none" : velmora.audioOutput().driver().c_str(), seconds,
+            audio.renderNs() / 1e9, seconds > 0 ? 100 * audio.renderNs() / 1e9 / seconds : 0.0,
+            static_cast<long long>(latency.count), latency.count ? latency.sumNs / 1e6 / latency.count : 0.0,
+            latency.maxNs / 1e6, static_cast<long long>(latency.over20ms),
+            static_cast<long long>(latency.dropped));
     }
     velmora::qt::pictures().clear();
     return code;

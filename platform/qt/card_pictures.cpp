@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
-
 #include <array>
 
 namespace velmora::qt {

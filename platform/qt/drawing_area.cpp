@@ -2,9 +2,8 @@
 
 // Qt
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-
+#include <QPainter>
 #include <cmath>
 
 // own
@@ -93,7 +92,8 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const qreal ratio = surface_.devicePixelRatio();
     for (const QRect& r : event->region())
-        p.drawImage(QRectF(r), surface_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        p.drawImage(QRectF(r), surface_,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     if (!painted_) {
         painted_ = true;
         if (onFirstPaint) onFirstPaint();
@@ -103,7 +103,8 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
 void DrawingArea::sync() {
     // The surface has the screen's device pixels, so drawing is as sharp as the screen.
     const qreal ratio = devicePixelRatioF();
-    if (size().isEmpty() || (surface_.deviceIndependentSize() == QSizeF(size()) && surface_.devicePixelRatio() == ratio))
+    if (size().isEmpty() ||
+        (surface_.deviceIndependentSize() == QSizeF(size()) && surface_.devicePixelRatio() == ratio))
         return;
     // What is drawn stays; new parts are table green.
     QImage grown(size() * ratio, QImage::Format_RGB32);

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -111,7 +110,9 @@ Size QtPlatform::cardImageSize() const { return {kCardPictureWidth, kCardPicture
 
 // One factor for both sides (to the pixel), taken from the drawing area's size.
 double QtPlatform::factorX() const { return cardSizeFor(window_->area().size()).width() / kCardPictureWidth; }
-double QtPlatform::factorY() const { return cardSizeFor(window_->area().size()).height() / kCardPictureHeight; }
+double QtPlatform::factorY() const {
+    return cardSizeFor(window_->area().size()).height() / kCardPictureHeight;
+}
 
 void QtPlatform::showTable() {
     TableWindow& w = *window_;
@@ -121,7 +122,9 @@ void QtPlatform::showTable() {
 }
 
 void QtPlatform::moveControl(Control c, double left, double top) { window_->moveControl(c, left, top); }
-void QtPlatform::resizeControl(Control c, double width, double height) { window_->resizeControl(c, width, height); }
+void QtPlatform::resizeControl(Control c, double width, double height) {
+    window_->resizeControl(c, width, height);
+}
 
 Size QtPlatform::controlSize(Control c) const {
     const QSize s = window_->controlSize(c);
@@ -212,7 +215,8 @@ int QtPlatform::runAside(const std::function<void()>& work) {
     } joiner{worker};
     waitUntil(Wait::Delay, [&] { return finished.load(); });
     return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count());
 }
 
 void QtPlatform::processEvents() {

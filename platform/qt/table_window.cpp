@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-
 #include <cmath>
 
 // own
@@ -23,8 +22,8 @@ namespace velmora::qt {
 void decorateProgramWindow(QWidget* window) {
     window->setWindowTitle(QStringLiteral("Tarnolux - Velmora"));
     // A fixed single border: a close box, no minimise or maximise buttons.
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 TableWindow::TableWindow() {
@@ -54,8 +53,10 @@ QAction* TableWindow::addCommand(QMenu* menu, const QString& caption, Command c,
 
 void TableWindow::buildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    menus_[Menu::TipoGioco0] = addCommand(game, QStringLiteral("Classic with 4 cards on the table"), Command::TipoGioco, 0, true);
-    menus_[Menu::TipoGioco2] = addCommand(game, QStringLiteral("Without initial cards on the table"), Command::TipoGioco, 2, true);
+    menus_[Menu::TipoGioco0] =
+        addCommand(game, QStringLiteral("Classic with 4 cards on the table"), Command::TipoGioco, 0, true);
+    menus_[Menu::TipoGioco2] =
+        addCommand(game, QStringLiteral("Without initial cards on the table"), Command::TipoGioco, 2, true);
     game->addSeparator();
     menus_[Menu::Score1] = addCommand(game, QStringLiteral("11 points score game"), Command::Score, 1, true);
     menus_[Menu::Score2] = addCommand(game, QStringLiteral("21 points score game"), Command::Score, 2, true);
@@ -81,7 +82,8 @@ void TableWindow::buildMenus() {
         addCommand(options, QStringLiteral("Delete statistics"), Command::DeleteStatistics, 0, false);
     options->addSeparator();
     QMenu* players = options->addMenu(QStringLiteral("Computer players"));
-    computerPlayers_[0] = addCommand(players, QStringLiteral("Characters"), Command::ComputerPlayers, 0, true);
+    computerPlayers_[0] =
+        addCommand(players, QStringLiteral("Characters"), Command::ComputerPlayers, 0, true);
     computerPlayers_[1] = addCommand(players, QStringLiteral("Expert"), Command::ComputerPlayers, 1, true);
     computerPlayers_[0]->setChecked(true);
     commands_[Command::Hint] = addCommand(options, QStringLiteral("Hint"), Command::Hint, 0, false);
@@ -101,7 +103,8 @@ void TableWindow::setMusicEntry(int index, const QString& caption, bool enabled,
 
 void TableWindow::buildControls() {
     okContinua_ = new QPushButton(area_);
-    okContinua_->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(192,255,255); color: black; }"));
+    okContinua_->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(192,255,255); color: black; }"));
     okContinua_->hide();
     connect(okContinua_, &QPushButton::clicked, okContinua_, &QWidget::hide);
 
@@ -142,28 +145,38 @@ void TableWindow::buildControls() {
     status_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     designTwips_ = {
-        {Control::OKcontinua, {3492, 612}}, {Control::LblRight, {3000, 492}}, {Control::Led, {156, 156}},
+        {Control::OKcontinua, {3492, 612}},  {Control::LblRight, {3000, 492}}, {Control::Led, {156, 156}},
         {Control::TxtEnglish, {5400, 3360}}, {Control::TxtHelp, {2952, 2412}}, {Control::Text4, {3735, 1935}},
     };
     const QSize title = pictures().naturalSize(QStringLiteral("pictures/title"));
     designTwips_[Control::Testo] = QSizeF(title.width() * kTwipsPerPixel, title.height() * kTwipsPerPixel);
     for (const auto& [c, twipsSize] : designTwips_)
-        control(c)->resize(static_cast<int>(twips(twipsSize.width())), static_cast<int>(twips(twipsSize.height())));
+        control(c)->resize(static_cast<int>(twips(twipsSize.width())),
+                           static_cast<int>(twips(twipsSize.height())));
     txtEnglish_->move(0, static_cast<int>(twips(360)));
     applyFonts();
 }
 
 QWidget* TableWindow::control(Control c) const {
     switch (c) {
-        case Control::OKcontinua: return okContinua_;
-        case Control::LblRight: return lblRight_;
-        case Control::Led: return led_;
-        case Control::Testo: return testo_;
-        case Control::TxtEnglish: return txtEnglish_;
-        case Control::TxtHelp: return txtHelp_;
-        case Control::Text4: return text4_;
-        case Control::Status: return status_;
-        case Control::PartnerPanel: return nullptr;
+        case Control::OKcontinua:
+            return okContinua_;
+        case Control::LblRight:
+            return lblRight_;
+        case Control::Led:
+            return led_;
+        case Control::Testo:
+            return testo_;
+        case Control::TxtEnglish:
+            return txtEnglish_;
+        case Control::TxtHelp:
+            return txtHelp_;
+        case Control::Text4:
+            return text4_;
+        case Control::Status:
+            return status_;
+        case Control::PartnerPanel:
+            return nullptr;
     }
     return nullptr;
 }

@@ -23,18 +23,18 @@ namespace velmora::qt {
 
 // Menu commands of the table window, with the item's index where there is one.
 enum class Command {
-    TipoGioco,         // index 0 or 2
-    Score,             // index 1 or 2
+    TipoGioco,  // index 0 or 2
+    Score,      // index 1 or 2
     Rules,
     MusicNone,
     MusicSequential,
-    MusicPiece,        // index 1..17
-    Rate,              // index 1..3
+    MusicPiece,  // index 1..17
+    Rate,        // index 1..3
     DeleteStatistics,
     Help,
     Info,
     Quit,
-    ComputerPlayers,   // index 0 the characters, 1 the expert
+    ComputerPlayers,  // index 0 the characters, 1 the expert
     Hint,
 };
 
@@ -67,7 +67,9 @@ public:
     QAction* menuAction(Menu m) const;
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
-    QAction* computerPlayersEntry(int index) const { return computerPlayers_.at(index); }  // 0 Characters, 1 Expert
+    QAction* computerPlayersEntry(int index) const {
+        return computerPlayers_.at(index);
+    }  // 0 Characters, 1 Expert
     QAction* command(Command c) const;
     // Music entry 1..17: its caption, whether it can be chosen, its check mark.
     void setMusicEntry(int index, const QString& caption, bool enabled, bool checked);

@@ -2,7 +2,6 @@
 
 #include <QFontInfo>
 #include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 

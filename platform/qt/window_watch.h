@@ -12,14 +12,14 @@
 namespace velmora::qt {
 
 class WindowWatch : public QAbstractNativeEventFilter {
-  public:
+public:
     // `onGone` runs (from the event loop) when a watched window that is shown is destroyed.
     WindowWatch(std::vector<QWidget*> windows, std::function<void()> onGone);
     ~WindowWatch() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-  private:
+private:
     std::vector<QPointer<QWidget>> windows_;
     std::function<void()> onGone_;
 };

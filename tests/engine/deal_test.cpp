@@ -1,8 +1,9 @@
+#include "deal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "deal.h"
 #include "human_turn.h"
 #include "test_table.h"
 
@@ -22,9 +23,13 @@ std::vector<double> shuffleDraws(std::vector<int> order) {
     return draws;
 }
 
-void queue(TestTable& t, const std::vector<double>& draws) { t.rng.next.insert(t.rng.next.end(), draws.begin(), draws.end()); }
+void queue(TestTable& t, const std::vector<double>& draws) {
+    t.rng.next.insert(t.rng.next.end(), draws.begin(), draws.end());
+}
 
-std::vector<int> deckStart(const GameState& s, int n) { return {s.ordine_mazzo.begin() + 1, s.ordine_mazzo.begin() + 1 + n}; }
+std::vector<int> deckStart(const GameState& s, int n) {
+    return {s.ordine_mazzo.begin() + 1, s.ordine_mazzo.begin() + 1 + n};
+}
 
 }  // namespace
 
@@ -164,8 +169,8 @@ TEST(Deal, ClassicGameLaysFourCardsAndDealsFromPositionFive) {
     EXPECT_EQ(t.s.posti_vuoti, 8);
     EXPECT_EQ(t.s.valore_tavolo, 10);
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(t.s.mani[k][3], 4 + k);       // the seat after the dealer gets positions 5..13
-        EXPECT_EQ(t.s.mani[k][2], 31 + k);      // the dealer the last packet
+        EXPECT_EQ(t.s.mani[k][3], 4 + k);   // the seat after the dealer gets positions 5..13
+        EXPECT_EQ(t.s.mani[k][2], 31 + k);  // the dealer the last packet
     }
 }
 

@@ -10,7 +10,8 @@ TEST(Delay, OneUnitFollowsTheGameRate) {
         double tempo, velocita;
         int ms;
     } rows[] = {{1, 10, 650}, {1, 20, 325}, {1, 30, 216}, {2, 30, 433}, {12, 30, 2600}, {12, 10, 7800}};
-    for (const auto& r : rows) EXPECT_EQ(delayMilliseconds(r.tempo, r.velocita), r.ms) << r.tempo << "@" << r.velocita;
+    for (const auto& r : rows)
+        EXPECT_EQ(delayMilliseconds(r.tempo, r.velocita), r.ms) << r.tempo << "@" << r.velocita;
 }
 
 TEST(Delay, WaitsOnTheTimerAndTheRateTakesEffectAtTheNextPause) {
@@ -27,9 +28,7 @@ TEST(Delay, WaitsOnTheTimerAndTheRateTakesEffectAtTheNextPause) {
 TEST(Delay, AComputerPlayersThinkingIsTakenOutOfItsNextPauseOnly) {
     velmora::testing::TestTable t;
     t.s.velocita = 20;
-    const struct {
-        int thinking, waited;
-    } rows[] = {{0, 325}, {40, 285}, {325, 0}, {900, 0}};
+    const struct { int thinking, waited; } rows[] = {{0, 325}, {40, 285}, {325, 0}, {900, 0}};
     for (const auto& r : rows) {
         const long long before = t.ui.elapsedMilliseconds();
         t.game.thinkingMs = r.thinking;

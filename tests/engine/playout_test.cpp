@@ -49,7 +49,8 @@ public:
         ++plays_;
         ASSERT_EQ(play.n, plays_);
         ASSERT_EQ(invariantViolation(s), "");
-        ASSERT_EQ(hands_[play.seat].erase(play.card), 1u) << "card " << play.card << " not in seat " << play.seat;
+        ASSERT_EQ(hands_[play.seat].erase(play.card), 1u)
+            << "card " << play.card << " not in seat " << play.seat;
         if (plays_ == 1) {
             EXPECT_EQ(play.seat, firstSeat_);
         }
@@ -61,7 +62,8 @@ public:
             if (valueOf(c) < value) lower.push_back(c);
         }
         if (play.captured.empty()) {
-            EXPECT_FALSE(equalOnTable || sumExists(lower, value)) << "card " << play.card << " laid but could capture";
+            EXPECT_FALSE(equalOnTable || sumExists(lower, value))
+                << "card " << play.card << " laid but could capture";
             table_.push_back(play.card);
         } else {
             int sum = 0;
@@ -85,7 +87,8 @@ public:
     }
 
     void tableCollected(const GameState&, const std::vector<int>& cards) override {
-        EXPECT_EQ(std::multiset<int>(cards.begin(), cards.end()), std::multiset<int>(table_.begin(), table_.end()));
+        EXPECT_EQ(std::multiset<int>(cards.begin(), cards.end()),
+                  std::multiset<int>(table_.begin(), table_.end()));
         taken_[coupleOf(lastCapture_) - 1].insert(cards.begin(), cards.end());
     }
 
@@ -175,7 +178,8 @@ TEST(ComputerSeats, TheChoiceTakesEffectWhenAMatchStarts) {
     HeadlessPlatform ui;
     Random rng(3);
     Game game(ui, rng);
-    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer};
+    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer,
+                    Chooser::Computer};
     game.st.nomi[1] = "Player";
     ui.script = [&](Wait what) {
         if (!sim::answerSetUp(game, ui, what, 3)) scelta_continua(game);
@@ -185,7 +189,7 @@ TEST(ComputerSeats, TheChoiceTakesEffectWhenAMatchStarts) {
     game.st.nuova_partita = true;
     passata(game);
     EXPECT_EQ(game.chooser, (std::array<Chooser, 5>{Chooser::Computer, Chooser::Computer, Chooser::Expert,
-                                                     Chooser::Expert, Chooser::Expert}));
+                                                    Chooser::Expert, Chooser::Expert}));
     game.computerSeatsNextMatch = Chooser::Computer;
     passata(game);  // the same match goes on
     EXPECT_EQ(game.chooser[2], Chooser::Expert);

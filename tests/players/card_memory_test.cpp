@@ -1,6 +1,7 @@
+#include "card_memory.h"
+
 #include <gtest/gtest.h>
 
-#include "card_memory.h"
 #include "test_table.h"
 
 using namespace velmora;

@@ -1,6 +1,7 @@
+#include "computer_player.h"
+
 #include <gtest/gtest.h>
 
-#include "computer_player.h"
 #include "test_table.h"
 
 using namespace velmora;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-
 #include <set>
 
 #include "movement.h"
@@ -92,10 +91,11 @@ TEST_P(Layout, WholeTableFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080),
-                                           QSize(2560, 1440), QSize(3840, 2160)),
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+                                           QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
                          });
 
 TEST(Layout, CardSizeFollowsTheWindowOnce) {

@@ -38,7 +38,8 @@ TEST(Match, TwoMatchesWithTheMouseThenExit) {
     p.ui().onWait = [&](Wait w) {
         if (w == Wait::SeatDrawButton) {
             ++seatDraws;
-            const QString caption = static_cast<QPushButton*>(p.ui().window().control(Control::OKcontinua))->text();
+            const QString caption =
+                static_cast<QPushButton*>(p.ui().window().control(Control::OKcontinua))->text();
             EXPECT_TRUE(caption.contains(QStringLiteral(" will play in couple\nGo to dealer choice")));
         }
         user.act(w);

@@ -25,7 +25,8 @@ QStringList captions(const QList<QAction*>& actions) {
 TEST(Menus, CaptionsOfTheMenuBar) {
     TestProgram p;
     QMenuBar* bar = p.ui().window().menuBar();
-    EXPECT_EQ(captions(bar->actions()), (QStringList{"&Game", "&Rules", "&Music", "&Options", "&Help", "&Info", "&Quit"}));
+    EXPECT_EQ(captions(bar->actions()),
+              (QStringList{"&Game", "&Rules", "&Music", "&Options", "&Help", "&Info", "&Quit"}));
     const QList<QAction*> top = bar->actions();
     EXPECT_EQ(captions(top[0]->menu()->actions()),
               (QStringList{"Classic with 4 cards on the table", "Without initial cards on the table",
@@ -35,7 +36,8 @@ TEST(Menus, CaptionsOfTheMenuBar) {
     EXPECT_EQ(music[0], "None");
     EXPECT_EQ(music[1], "SEQUENTIAL MODE");
     QMenu* options = top[3]->menu();
-    EXPECT_EQ(captions(options->actions()), (QStringList{"Game rate", "Delete statistics", "Computer players", "Hint"}));
+    EXPECT_EQ(captions(options->actions()),
+              (QStringList{"Game rate", "Delete statistics", "Computer players", "Hint"}));
     EXPECT_EQ(captions(options->actions()[0]->menu()->actions()), (QStringList{"low", "middle", "high"}));
     QAction* players = options->actions()[3];  // after the separator
     ASSERT_TRUE(players->menu());
@@ -110,7 +112,8 @@ TEST(StartUp, ScreenCheckOnTheMaximisedSize) {
     const struct {
         int w, h;
         bool small;
-    } cases[] = {{1024, 724, false}, {1023, 768, true}, {1024, 723, true}, {1920, 1080, false}, {800, 600, true}};
+    } cases[] = {
+        {1024, 724, false}, {1023, 768, true}, {1024, 723, true}, {1920, 1080, false}, {800, 600, true}};
     for (const auto& c : cases)
         EXPECT_EQ(screens::VelmoraApp::screenTooSmall(c.w, c.h), c.small) << c.w << "x" << c.h;
 

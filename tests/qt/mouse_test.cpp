@@ -29,7 +29,8 @@ struct Turn {
         p.rigUserTurn({hand.begin(), hand.end()}, table);
         p.script = [this](Wait w) {
             if (w == Wait::UserMarks) ++markWaits;
-            if ((w != Wait::UserCard && w != Wait::UserMarks && w != Wait::DeckClick) || groups.empty()) return;
+            if ((w != Wait::UserCard && w != Wait::UserMarks && w != Wait::DeckClick) || groups.empty())
+                return;
             for (const auto& [at, button] : groups.front())
                 AutoUser::click(&p.ui().window().area(), at, button);
             groups.pop_front();
@@ -51,7 +52,7 @@ TEST(Mouse, HandSlotsPlayTheCardUnderThePointer) {
         int slot;                 // slot clicked
         bool rightHalf;
         Qt::MouseButton button;
-        int expected;             // hand position played
+        int expected;  // hand position played
     };
     const Case cases[] = {
         {"first card", {}, 1, false, Qt::LeftButton, 1},
@@ -82,9 +83,9 @@ TEST(Mouse, ClicksOffTheHandAreIgnored) {
     s.mani[5][1] += kPlayed;
     s.mani[6][1] += kPlayed;
     ridisegno_carte(t.p.game());
-    const QPoint emptySlot = t.hand(6, false);   // neither card 4 nor card 7 covers slot 6
+    const QPoint emptySlot = t.hand(6, false);  // neither card 4 nor card 7 covers slot 6
     const QPoint bareTable(static_cast<int>(s.centro_x), 5);
-    const QPoint tableCard = t.cell(1, 2);       // a table card while the hand card is awaited
+    const QPoint tableCard = t.cell(1, 2);  // a table card while the hand card is awaited
     t.groups.push_back({{emptySlot, L}, {bareTable, L}, {tableCard, L}, {t.hand(2), L}});
     t.play();
     EXPECT_EQ(s.pos_mano, 2);
@@ -105,9 +106,18 @@ TEST(Mouse, MarkingAcceptsOnlyLegalCaptures) {
     // Hand: values 1 2 3 4 5 6 7 8 9 (cards 11..19, cups).
     const Case cases[] = {
         {"equal card present: one card only; two refused until unmarked",
-         {{1, 2, 3}, {2, 2, 4}, {3, 2, 7}}, 7, {{1, 2}, {2, 2}, {1, 2}, {2, 2}, {3, 2}}, {7}, 5},
+         {{1, 2, 3}, {2, 2, 4}, {3, 2, 7}},
+         7,
+         {{1, 2}, {2, 2}, {1, 2}, {2, 2}, {3, 2}},
+         {7},
+         5},
         {"a sum of two", {{1, 2, 2}, {2, 2, 3}, {3, 2, 6}}, 5, {{1, 2}, {2, 2}}, {2, 3}, 2},
-        {"one sum among several", {{1, 2, 1}, {2, 2, 2}, {3, 2, 3}, {4, 2, 4}}, 5, {{1, 2}, {4, 2}}, {1, 4}, 2},
+        {"one sum among several",
+         {{1, 2, 1}, {2, 2, 2}, {3, 2, 3}, {4, 2, 4}},
+         5,
+         {{1, 2}, {4, 2}},
+         {1, 4},
+         2},
         {"marks taken in table order", {{2, 1, 36}, {1, 3, 22}}, 8, {{1, 3}, {2, 1}}, {36, 22}, 2},
     };
     for (const Case& c : cases) {
@@ -133,10 +143,10 @@ TEST(Mouse, MarksAreOutlinedAndUnmarkingRepaintsTheCard) {
     const double x = cellLeft(s, 1), y = cellTop(s, 2);
     std::vector<Rgb> seen;
     t.groups.push_back({{t.hand(5), L}});
-    t.groups.push_back({{t.cell(1, 2), L}});                      // mark the 2
-    t.groups.push_back({{t.cell(1, 2), L}});                      // unmark it
-    t.groups.push_back({{t.cell(1, 2), L}});                      // mark it again
-    t.groups.push_back({{t.hand(1), L}, {t.cell(2, 2), L}});      // the hand is ignored; the 3 settles
+    t.groups.push_back({{t.cell(1, 2), L}});                  // mark the 2
+    t.groups.push_back({{t.cell(1, 2), L}});                  // unmark it
+    t.groups.push_back({{t.cell(1, 2), L}});                  // mark it again
+    t.groups.push_back({{t.hand(1), L}, {t.cell(2, 2), L}});  // the hand is ignored; the 3 settles
     const auto script = t.p.script;
     t.p.script = [&](Wait w) {
         if (w == Wait::UserMarks) seen.push_back(t.p.ui().pixel(x + 2, y + s.altezza_carta / 2));
@@ -144,8 +154,8 @@ TEST(Mouse, MarksAreOutlinedAndUnmarkingRepaintsTheCard) {
     };
     t.play();
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[1], kMarkRed);   // after the first mark
-    EXPECT_NE(seen[2], kMarkRed);   // unmarked: the card painted again
+    EXPECT_EQ(seen[1], kMarkRed);  // after the first mark
+    EXPECT_NE(seen[2], kMarkRed);  // unmarked: the card painted again
     EXPECT_EQ(seen[3], kMarkRed);
     EXPECT_EQ(s.n_prese, 2);
     EXPECT_TRUE(inHand(s.mani[1][1]));

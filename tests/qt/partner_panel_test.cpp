@@ -41,16 +41,14 @@ TEST(PartnerPanel, NameRules) {
         bool saved;
     };
     const Case cases[] = {
-        {"Tom", "Tom", "Player", true, false},           // too short
-        {"Toni", "Toni", "Toni", false, true},           // 4 characters
-        {"Tomaso", "Tomaso", "Tomaso", false, true},     // 6 characters
-        {"Tomasino", "Tomasi", "Tomasi", false, true},   // a seventh character cannot be typed
-        {"maria", "maria", "maria", false, true},        // the names are compared in exact case
-        {"Mario", "Mario", "Mario", false, true},
-        {"AMaria", "Player", "Player", true, false},
-        {"Carlo1", "Player", "Player", true, false},
-        {"xMatte", "xMatte", "xMatte", false, true},
-        {"Player", "Player", "Player", false, true},     // confirms the default and saves it
+        {"Tom", "Tom", "Player", true, false},          // too short
+        {"Toni", "Toni", "Toni", false, true},          // 4 characters
+        {"Tomaso", "Tomaso", "Tomaso", false, true},    // 6 characters
+        {"Tomasino", "Tomasi", "Tomasi", false, true},  // a seventh character cannot be typed
+        {"maria", "maria", "maria", false, true},       // the names are compared in exact case
+        {"Mario", "Mario", "Mario", false, true},      {"AMaria", "Player", "Player", true, false},
+        {"Carlo1", "Player", "Player", true, false},   {"xMatte", "xMatte", "xMatte", false, true},
+        {"Player", "Player", "Player", false, true},  // confirms the default and saves it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -86,8 +84,9 @@ TEST(PartnerPanel, OkWantsAChoice) {
 }
 
 TEST(PartnerPanel, ChosenPartnerSitsOpposite) {
-    const std::pair<int, std::array<const char*, 3>> cases[] = {
-        {2, {"Maria", "Matteo", "Carlo"}}, {3, {"Matteo", "Maria", "Carlo"}}, {4, {"Matteo", "Carlo", "Maria"}}};
+    const std::pair<int, std::array<const char*, 3>> cases[] = {{2, {"Maria", "Matteo", "Carlo"}},
+                                                                {3, {"Matteo", "Maria", "Carlo"}},
+                                                                {4, {"Matteo", "Carlo", "Maria"}}};
     for (const auto& [partner, seats] : cases) {
         TestProgram p;
         p.setUpMatch(partner);
@@ -105,7 +104,8 @@ TEST(PartnerPanel, DescriptionsAndHints) {
               QStringLiteral("Click here to get useful informations about your partner choice. "));
     // The statistics buttons' hint depends on the couple strings built at start-up.
     QTest::mouseMove(t.panel.CMDStat[2]);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(t.panel.CMDStat[2], &move);
     EXPECT_TRUE(t.panel.Adv->isVisibleTo(&t.p.ui().window()));
     EXPECT_EQ(t.panel.Adv->text(), QStringLiteral("Red line = Wins percentage"));

@@ -109,7 +109,7 @@ TEST(ScoreWindow, PrimieraAndCapturedCards) {
     Scores t;
     t.hand();
     screens::ScoreScreen& w = t.score;
-    EXPECT_TRUE(w.imgset(1)->isVisible());   // couple 1's seven of coins
+    EXPECT_TRUE(w.imgset(1)->isVisible());  // couple 1's seven of coins
     EXPECT_FALSE(w.imgset(2)->isVisible());
     EXPECT_FALSE(w.imgset(5)->isVisible());
     std::array<int, 40> cards{};
@@ -121,7 +121,8 @@ TEST(ScoreWindow, PrimieraAndCapturedCards) {
     const QRgb row2 = w.area().pixel(10 + s.larghezza_carta / 6, H - 2 * s.altezza_carta / 3 + 10);
     EXPECT_NE(row1, qRgb(0, 112, 0));
     EXPECT_NE(row2, qRgb(0, 112, 0));
-    EXPECT_EQ(w.area().pixel(w.area().width() - 3, H - 2 * s.altezza_carta / 3), qRgb(0, 112, 0));  // the band
+    EXPECT_EQ(w.area().pixel(w.area().width() - 3, H - 2 * s.altezza_carta / 3),
+              qRgb(0, 112, 0));  // the band
 }
 
 TEST(ScoreWindow, MenuCommands) {

@@ -15,7 +15,8 @@ TEST(Surface, BareTableAndBoxesReadBackExactly) {
     TestProgram p({1024, 740});
     qt::QtPlatform& ui = p.ui();
     ui.clearSurface();
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {1023.0, 739.0}, {512.0, 370.0}}) EXPECT_EQ(ui.pixel(x, y), kGreen);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1023.0, 739.0}, {512.0, 370.0}})
+        EXPECT_EQ(ui.pixel(x, y), kGreen);
 
     ui.fillBox(10, 10, 20, 15, Rgb{1, 2, 3});
     EXPECT_EQ(ui.pixel(10, 10), (Rgb{1, 2, 3}));
@@ -89,7 +90,7 @@ TEST(Surface, MissingPictureGetsAPlainStandIn) {
     const QImage& image = qt::pictures().picture(QStringLiteral("cards/99"), QSize(71, 132));
     ASSERT_EQ(image.size(), QSize(71, 132));
     EXPECT_EQ(image.pixelColor(10, 60), QColor(Qt::white));  // a white card
-    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);             // with rounded corners
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);            // with rounded corners
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "captures.h"
+
 #include <gtest/gtest.h>
 
-#include "captures.h"
 #include "test_table.h"
 
 using namespace velmora;
@@ -17,10 +18,10 @@ TEST(Combinations, PatternsNameTheSetBitsInOrder) {
 
 struct ComputerSearchCase {
     const char* name;
-    std::vector<int> table;  // table order
-    std::vector<int> hand;   // seat 2
-    std::vector<std::pair<int, int>> equal;            // (hand position, table card)
-    std::vector<std::vector<int>> sums;                // ordinal, n, pos, cards...
+    std::vector<int> table;                  // table order
+    std::vector<int> hand;                   // seat 2
+    std::vector<std::pair<int, int>> equal;  // (hand position, table card)
+    std::vector<std::vector<int>> sums;      // ordinal, n, pos, cards...
 };
 
 class ComputerSearch : public ::testing::TestWithParam<ComputerSearchCase> {};
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Nine lower cards: no sum at all, though 1+9 exists.
         ComputerSearchCase{"nine_lower", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {10}, {}, {}},
         // Nine cards on the table but only two lower than the 3: 1 + 2 is found.
-        ComputerSearchCase{"nine_on_table_two_lower", {1, 2, 4, 5, 6, 7, 8, 9, 19}, {13}, {}, {{1, 2, 1, 1, 2}}},
+        ComputerSearchCase{
+            "nine_on_table_two_lower", {1, 2, 4, 5, 6, 7, 8, 9, 19}, {13}, {}, {{1, 2, 1, 1, 2}}},
         // Lower cards totalling less than the card: no search.
         ComputerSearchCase{"total_too_low", {1, 2}, {4}, {}, {}},
         // A single lower card never makes a sum.
@@ -84,7 +86,8 @@ TEST(ComputerSearch, EightLowerCardsTryEverySubset) {
     // Sums of 10 from four ones and four twos: 2+2+2+2+1+1 (C(4,2)=6 ways) and 2+2+2+1+1+1+1 (4 ways).
     EXPECT_EQ(t.s.n_somme, 10);
     // The last in pattern order is subset 252: the last two aces and all four twos.
-    const std::vector<int> last(t.s.somme.back().cards.begin(), t.s.somme.back().cards.begin() + t.s.somme.back().n);
+    const std::vector<int> last(t.s.somme.back().cards.begin(),
+                                t.s.somme.back().cards.begin() + t.s.somme.back().n);
     EXPECT_EQ(last, (std::vector<int>{21, 31, 2, 12, 22, 32}));
 }
 

@@ -1,12 +1,13 @@
 // The user's turn driven by clicks through the mouse handler, on the headless
 // platform (every point outside a card reads as table green).
+#include "human_turn.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
 
 #include "movement.h"
-#include "human_turn.h"
 #include "test_table.h"
 
 using namespace velmora;
@@ -55,9 +56,7 @@ struct UserTurn : TestTable {
         const double x0 = s.centro_x - (s.carte_mano / 2.0) * (s.larghezza_carta / 2);
         return x0 + (k - 1 + fraction) * s.larghezza_carta / 2;
     }
-    void clickCell(int col, int row) {
-        Form_MouseDown(game, cellLeft(s, col) + 20, cellTop(s, row) + 20);
-    }
+    void clickCell(int col, int row) { Form_MouseDown(game, cellLeft(s, col) + 20, cellTop(s, row) + 20); }
     void playSlot(int k, double fraction = 0.25) {
         clicks.push_back([this, k, fraction] { Form_MouseDown(game, slotX(k, fraction), handY()); });
     }
@@ -71,10 +70,10 @@ TEST(UserTurn, EqualCardOnTableAllowsOnlyThatCard) {
     t.table({3, 4, 7});
     t.userHand({17, 20});
     t.playSlot(1);
-    t.then([&] { t.clickCell(1, 1); });  // the 3: still waiting
-    t.then([&] { t.clickCell(2, 1); });  // 3 + 4 is refused while a 7 lies there
+    t.then([&] { t.clickCell(1, 1); });                     // the 3: still waiting
+    t.then([&] { t.clickCell(2, 1); });                     // 3 + 4 is refused while a 7 lies there
     t.then([&] { t.clickCell(1, 1), t.clickCell(2, 1); });  // both unmarked
-    t.then([&] { t.clickCell(3, 1); });  // the 7 settles it
+    t.then([&] { t.clickCell(3, 1); });                     // the 7 settles it
     gioco1(t.game);
     EXPECT_EQ(t.s.carta_giocata, 17);
     EXPECT_EQ(t.taken(), (std::vector<int>{7}));

@@ -1,6 +1,7 @@
+#include "movement.h"
+
 #include <gtest/gtest.h>
 
-#include "movement.h"
 #include "table_order.h"
 #include "test_table.h"
 
@@ -80,9 +81,9 @@ TEST_P(Sweep, EmptyingTheTableIsASweepExceptOnTheLastPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, Sweep,
-                         ::testing::Values(SweepCase{3, 20, 0, 0}, SweepCase{4, 20, 0, 2}, SweepCase{1, 35, 0, 0},
-                                           SweepCase{2, 36, 0, -1}, SweepCase{2, 36, 2, 2},
-                                           SweepCase{1, 40, 2, -1}));
+                         ::testing::Values(SweepCase{3, 20, 0, 0}, SweepCase{4, 20, 0, 2},
+                                           SweepCase{1, 35, 0, 0}, SweepCase{2, 36, 0, -1},
+                                           SweepCase{2, 36, 2, 2}, SweepCase{1, 40, 2, -1}));
 
 TEST(Movement, SecondSweepIsDrawnHigher) {
     TestTable t;

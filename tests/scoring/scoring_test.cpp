@@ -102,7 +102,7 @@ TEST(MatchEnd, ContinueOnlyWhileNoCoupleHasWon) {
     struct {
         int target, p1, p2;
         bool open;
-    } rows[] = {{11, 10, 10, true}, {11, 11, 11, true}, {11, 12, 13, false},
+    } rows[] = {{11, 10, 10, true},  {11, 11, 11, true}, {11, 12, 13, false},
                 {11, 10, 11, false}, {21, 20, 19, true}, {21, 22, 3, false}};
     for (const auto& r : rows) {
         GameState s;

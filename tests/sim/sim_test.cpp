@@ -25,7 +25,7 @@ struct Result {
 std::string slurp(const fs::path& p) { return velmora::testing::fileBytes(p); }
 
 class Sim : public ::testing::Test {
-  protected:
+protected:
     fs::path dir = fs::temp_directory_path() / ("velmora-sim-test-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }

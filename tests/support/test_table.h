@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "cards.h"
 #include "captures.h"
+#include "cards.h"
 #include "game.h"
 #include "headless_platform.h"
 #include "movement.h"
@@ -75,7 +75,9 @@ struct TestTable {
     }
 
     // Gives a seat its hand (positions 1..); a negative number is a played card.
-    void hand(int seat, std::initializer_list<int> cards) { hand(seat, std::span(cards.begin(), cards.size())); }
+    void hand(int seat, std::initializer_list<int> cards) {
+        hand(seat, std::span(cards.begin(), cards.size()));
+    }
     void hand(int seat, std::span<const int> cards) {
         for (int p = 1; p <= 11; ++p) s.mani[p][seat] = 0;
         int p = 0;

@@ -9,8 +9,8 @@
 
 // own
 #include "cards.h"
-#include "movement.h"
 #include "hand_score.h"
+#include "movement.h"
 
 namespace velmora::testing {
 
