@@ -90,55 +90,57 @@ MidiSummary checkMidi(std::span<const std::uint8_t> bytes) {
         r.skip(4);
         const std::uint32_t length = r.be(4);
         if (!r.has(length)) return refuse(s, "cut chunk");
-        const std::size_t end = r.pos() + length;
         if (!isTrack) {  // unknown chunks are skipped, as files may carry them
             r.skip(length);
             continue;
         }
         ++tracksRead;
+        // The track's events are read within the track alone: no length in it reaches past its end.
+        Reader t(bytes.subspan(r.pos(), length));
+        r.skip(length);
         std::uint64_t tick = 0;
         std::uint8_t running = 0;
         bool ended = false;
-        while (r.pos() < end && !ended) {
+        while (t.has(1) && !ended) {
             if (++events > kMaxEvents) return refuse(s, "too many events");
             std::uint32_t delta = 0;
-            if (!r.vlq(delta) || r.pos() >= end) return refuse(s, "bad delta time");
+            if (!t.vlq(delta) || !t.has(1)) return refuse(s, "bad delta time");
             tick += delta;
-            std::uint8_t status = r.peek();
+            std::uint8_t status = t.peek();
             if (status & 0x80) {
-                r.skip(1);
+                t.skip(1);
             } else if (running) {
                 status = running;
             } else {
                 return refuse(s, "data without status");
             }
             if (status == 0xFF) {
-                if (r.pos() >= end) return refuse(s, "cut meta event");
-                const std::uint8_t type = r.byte();
+                if (!t.has(1)) return refuse(s, "cut meta event");
+                const std::uint8_t type = t.byte();
                 std::uint32_t n = 0;
-                if (!r.vlq(n) || n > end - r.pos()) return refuse(s, "bad meta length");
+                if (!t.vlq(n) || !t.has(n)) return refuse(s, "bad meta length");
                 if (type == 0x51) {
                     if (n != 3) return refuse(s, "bad tempo");
-                    const std::uint32_t tempo = r.be(3);
+                    const std::uint32_t tempo = t.be(3);
                     if (tempo == 0) return refuse(s, "zero tempo");
                     tempos[tick] = tempo;
                 } else {
-                    r.skip(n);
+                    t.skip(n);
                 }
                 ended = type == 0x2F;
                 running = 0;
             } else if (status == 0xF0 || status == 0xF7) {
                 std::uint32_t n = 0;
-                if (!r.vlq(n) || n > end - r.pos()) return refuse(s, "bad system exclusive length");
-                r.skip(n);
+                if (!t.vlq(n) || !t.has(n)) return refuse(s, "bad system exclusive length");
+                t.skip(n);
                 running = 0;
             } else if (status >= 0xF0) {
                 return refuse(s, "system message in a file");
             } else {
                 const int n = dataBytes(status);
-                if (end - r.pos() < static_cast<std::size_t>(n)) return refuse(s, "cut channel event");
-                std::uint8_t data[2] = {r.byte(), 0};
-                if (n == 2) data[1] = r.byte();
+                if (!t.has(static_cast<std::size_t>(n))) return refuse(s, "cut channel event");
+                std::uint8_t data[2] = {t.byte(), 0};
+                if (n == 2) data[1] = t.byte();
                 if ((data[0] | data[1]) & 0x80) return refuse(s, "bad data byte");
                 const int channel = status & 0x0f;
                 if ((status >> 4) == 0x9 && data[1] > 0) {
@@ -151,7 +153,6 @@ MidiSummary checkMidi(std::span<const std::uint8_t> bytes) {
             }
         }
         lastTick = std::max(lastTick, tick);
-        r.skip(end - r.pos());
     }
 
     // Seconds to the last event, through the tempo map (120 beats a minute until the first change).

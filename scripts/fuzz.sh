@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the settings and statistics files with libFuzzer (clang
-# from Debian), each for SECONDS (default 30), starting from the regression
-# cases in fuzz/corpus. An input that breaks a reader is left in build/fuzz:
+# Fuzzes the readers of the settings and statistics files and the music checker
+# with libFuzzer (clang from Debian), each for SECONDS (default 30), starting
+# from the regression cases in fuzz/corpus. An input that breaks a reader is left in build/fuzz:
 # copy it into fuzz/corpus/<target>/ so that every test build replays it.
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -14,13 +14,16 @@ if ! command -v "$clang" >/dev/null; then
 fi
 out=build/fuzz
 mkdir -p "$out"
-sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp"
-for target in settings statistics; do
+for target in settings statistics midi; do
+  case $target in
+    midi) folder=media sources="media/midi_check.cpp" ;;
+    *) folder=storage sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp" ;;
+  esac
   binary=$out/${target}_fuzz
-  if [[ ! -x $binary || -n $(find fuzz storage -newer "$binary" -name '*.[ch]*' | head -1) ]]; then
+  if [[ ! -x $binary || -n $(find fuzz $folder -newer "$binary" -name '*.[ch]*' | head -1) ]]; then
     # shellcheck disable=SC2086
     "$clang" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-      -Istorage $sources "fuzz/${target}_fuzz.cpp" -o "$binary"
+      -I$folder $sources "fuzz/${target}_fuzz.cpp" -o "$binary"
   fi
   # New inputs go to a scratch folder; the kept corpus is only read.
   mkdir -p "$out/corpus-$target"

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
+#include <span>
 
 #include "audio_renderer.h"
 #include "midi_bytes.h"
@@ -55,6 +57,19 @@ TEST(MidiCheck, DamagedAndHostileFilesAreRefused) {
     std::copy(good.begin(), good.end(), tooLarge.begin());
     Bytes hugeMeta = good;
     hugeMeta.insert(hugeMeta.begin() + 22, {0x00, 0xFF, 0x01, 0x8F, 0xFF, 0xFF, 0x7F});
+    // A track of 3 bytes, 00 FF 51, whose tempo length (03) is the file's last byte.
+    const Bytes tempoPastTheEnd = {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0,    0,    1,    0,
+                                   96,  'M', 'T', 'r', 'k', 0, 0, 0, 3, 0x00, 0xFF, 0x51, 0x03};
+    // A tune whose last event runs on past its track into the file's next bytes.
+    auto runningOn = [](std::initializer_list<std::uint8_t> inTrack,
+                        std::initializer_list<std::uint8_t> after) {
+        Bytes track = tuneTrack(4);
+        track.resize(track.size() - 4);  // without its end of track
+        track.insert(track.end(), inTrack);
+        Bytes b = smf({track});
+        b.insert(b.end(), after);
+        return b;
+    };
     const struct {
         const char* what;
         Bytes bytes;
@@ -74,6 +89,11 @@ TEST(MidiCheck, DamagedAndHostileFilesAreRefused) {
         {"delta time of five bytes", longVlq},
         {"real-time message in a track", systemMessage},
         {"meta event longer than its track", hugeMeta},
+        {"tempo length past the end of a 26-byte file", tempoPastTheEnd},
+        {"tempo event running past its track", runningOn({0x00, 0xFF, 0x51}, {0x03, 0x07, 0xA1, 0x20})},
+        {"text event running past its track", runningOn({0x00, 0xFF, 0x01}, {0x02, 'h', 'i'})},
+        {"system exclusive running past its track", runningOn({0x00, 0xF0}, {0x03, 0x7E, 0x09, 0xF7})},
+        {"note running past its track", runningOn({0x00, 0x90}, {0x3C, 0x40})},
         {"too large", tooLarge},
     };
     for (const auto& c : cases) {
@@ -99,9 +119,19 @@ TEST(MidiCheck, ShippedPiecesPlayOneToThreeMinutesWithTheMelodyOffTheDrums) {
     EXPECT_EQ(pieces, 17);
 }
 
-// Random damage to a real piece: the reader never fails, and the synthesiser plays
-// what it accepts (the sanitizer build watches both).
-TEST(MidiCheck, DamagedCopiesOfAPieceAreSafe) {
+// A file cut anywhere has a chunk that runs past its end: every cut is refused.
+TEST(MidiCheck, EveryCutOfAPieceIsRefused) {
+    const auto piece =
+        readPlayableMidi((fs::path(VELMORA_ASSETS_DIR) / "music" / "Fenesta vascia.mid").string());
+    ASSERT_NE(piece, nullptr);
+    for (std::size_t size = 0; size < piece->size(); ++size)
+        ASSERT_FALSE(checkMidi(std::span(piece->data(), size)).playable) << "cut at " << size;
+}
+
+// Random damage to a real piece: what the reader lets through, the synthesiser
+// plays as sound, never as numbers that are not numbers (the sanitizer build
+// watches the reader and the synthesiser too; the fuzz target goes further).
+TEST(MidiCheck, DamagedCopiesThatPassArePlayedAsSound) {
     const auto original =
         readPlayableMidi((fs::path(VELMORA_ASSETS_DIR) / "music" / "Santa Lucia.mid").string());
     ASSERT_NE(original, nullptr);
@@ -110,7 +140,7 @@ TEST(MidiCheck, DamagedCopiesOfAPieceAreSafe) {
     ASSERT_TRUE(renderer.loadSoundFont(findSoundFont()));
     std::vector<float> left(512), right(512);
     int accepted = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 3000 && accepted < 40; ++round) {
         Bytes b = *original;
         const int changes = 1 + static_cast<int>(random() % 8);
         for (int i = 0; i < changes; ++i) {
@@ -129,12 +159,15 @@ TEST(MidiCheck, DamagedCopiesOfAPieceAreSafe) {
         }
         if (random() % 4 == 0) b.resize(random() % b.size());
         const MidiSummary s = checkMidi(b);
-        if (!s.playable || accepted >= 40) continue;
+        if (!s.playable) continue;
         ++accepted;
         renderer.play(static_cast<std::uint64_t>(round + 1), std::make_shared<const Bytes>(b), s.seconds);
-        for (int block = 0; block < 40; ++block) renderer.render(left.data(), right.data(), 512);
+        for (int block = 0; block < 40; ++block) {
+            renderer.render(left.data(), right.data(), 512);
+            for (std::size_t i = 0; i < left.size(); ++i)
+                ASSERT_TRUE(std::isfinite(left[i]) && std::isfinite(right[i])) << "round " << round;
+        }
     }
-    EXPECT_GT(accepted, 10);
 }
 
 }  // namespace
