@@ -16,6 +16,7 @@
 #include "name_validator.h"
 #include "qt_color.h"
 #include "ui_scale.h"
+#include "windows1252.h"
 
 namespace velmora::screens {
 namespace {
@@ -95,7 +96,7 @@ void PartnerPanel::build() {
     Label5 = new QLabel(QStringLiteral("Your name"), Partner);
     setTextColour(Label5, Qt::yellow);
     Text5 = new QLineEdit(QStringLiteral("Player"), Partner);
-    Text5->setMaxLength(6);
+    Text5->setMaxLength(storage::kLongestName);
     nameValidator_ = new NameValidator(Text5);
     Text5->setValidator(nameValidator_);
     connect(Text5, &QLineEdit::inputRejected, this, [this] {

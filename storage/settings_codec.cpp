@@ -104,8 +104,10 @@ Settings parseSettings(std::string_view bytes) {
     s.musica =
         music && (*music == 0 || *music == 101 || (*music >= 1 && *music <= 17)) ? *music : defaults.musica;
 
+    // A longer name is cut as the name box cuts it, so the box, the table and
+    // the records all hold the same name (one byte is one character here).
     const std::optional<std::string_view> name = in.text();
-    s.nome = name ? fromWindows1252(*name) : std::string();
+    s.nome = name ? fromWindows1252(name->substr(0, kLongestName)) : std::string();
     if (!nameAllowed(s.nome)) s.nome = defaults.nome;
 
     const std::optional<int> target = whole(in.number(), 0, 255);

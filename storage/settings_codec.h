@@ -30,7 +30,8 @@ inline constexpr std::size_t kSettingsReadLimit = 64 * 1024;
 // The values of a file. A value that is missing, unreadable or outside its set
 // takes its default, so that any file gives a playable game: a rate whose menu
 // item cannot be told (other than 5 < rate < 35), music other than 0, 1..17,
-// 101, a name that is empty or holds characters the name box refuses, a target
+// 101, a name that is empty or holds characters the name box refuses (a longer
+// name is cut to the box's length first), a target
 // other than 1 or 2, a game type other than 0 or 2, a card factor outside 0.5..3.
 Settings parseSettings(std::string_view bytes);
 

@@ -9,11 +9,16 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Up to two digits from the start of `s`.
-int twoDigits(std::string_view s) {
+// The longest total read; more digits make a damaged record.
+constexpr std::size_t kLongestTotal = 6;
+
+// The whole number at the start of `s` (no digits: 0); nothing when it is too long.
+std::optional<int> total(std::string_view s) {
     int value = 0;
-    for (std::size_t i = 0; i < s.size() && i < 2 && s[i] >= '0' && s[i] <= '9'; ++i)
+    for (std::size_t i = 0; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (i == kLongestTotal) return std::nullopt;
         value = value * 10 + (s[i] - '0');
+    }
     return value;
 }
 
@@ -22,7 +27,9 @@ int twoDigits(std::string_view s) {
 std::string recordText(std::string_view couple, int total1, int total2) {
     std::string text = toWindows1252(couple) + kRecordSeparator + std::to_string(total1) + kRecordSeparator +
                        std::to_string(total2);
-    text.resize(kRecordTextLength, ' ');
+    // Never cut: a record cut before its totals would be lost. Names the name box
+    // takes keep it within the 36 characters; a longer one is still read whole.
+    if (text.size() < kRecordTextLength) text.resize(kRecordTextLength, ' ');
     return text;
 }
 
@@ -35,7 +42,9 @@ std::optional<Totals> statistiche_separa_stringa(std::string_view text) {
     if (first == std::string_view::npos) return std::nullopt;
     const std::size_t next = text.find(kRecordSeparator, first + 1);
     if (next == std::string_view::npos) return std::nullopt;
-    return Totals{twoDigits(text.substr(first + 1)), twoDigits(text.substr(next + 1))};
+    const std::optional<int> own = total(text.substr(first + 1)), other = total(text.substr(next + 1));
+    if (!own || !other) return std::nullopt;
+    return Totals{*own, *other};
 }
 
 std::optional<Record> parseRecordLine(std::string_view line) {

@@ -22,7 +22,8 @@ inline constexpr std::size_t kStatisticsReadLimit = 64 * 1024 * 1024;
 // Lines longer than this are no records of the game; they are skipped unread.
 inline constexpr std::size_t kLongestRecordLine = 1024;
 
-// The 36 bytes of a record: couple (UTF-8) "£" total1 "£" total2, blank-filled or cut.
+// The 36 bytes of a record: couple (UTF-8) "£" total1 "£" total2, blank-filled;
+// a longer text is kept whole, never cut before its totals.
 std::string recordText(std::string_view couple, int total1, int total2);
 // The whole line written for a match: quoted record text and CR LF.
 std::string recordLine(std::string_view couple, int total1, int total2);
@@ -30,9 +31,10 @@ std::string recordLine(std::string_view couple, int total1, int total2);
 struct Totals {
     int own = 0, other = 0;
 };
-// The two totals of a record text: the number in the two characters after the
-// first pound sign and that in the two after the next one, each read up to the
-// first character that is not a digit (none: 0). Nothing without two pound signs.
+// The two totals of a record text: the number after the first pound sign and
+// that after the next one, each read whole up to the first character that is not
+// a digit (none: 0). Nothing without two pound signs, or when a total has more
+// than six digits (a damaged record, skipped).
 std::optional<Totals> statistiche_separa_stringa(std::string_view text);
 
 struct Record {

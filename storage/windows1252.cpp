@@ -88,8 +88,9 @@ bool nameCharacterAllowed(char32_t c) {
 
 bool nameAllowed(std::string_view utf8) {
     if (utf8.empty() || utf8.front() == ' ') return false;
-    for (std::size_t i = 0; i < utf8.size();)
-        if (!nameCharacterAllowed(nextChar(utf8, i))) return false;
+    int characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++characters)
+        if (characters == kLongestName || !nameCharacterAllowed(nextChar(utf8, i))) return false;
     return true;
 }
 

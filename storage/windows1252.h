@@ -17,12 +17,16 @@ char32_t windows1252Char(unsigned char byte);
 std::string toWindows1252(std::string_view utf8);
 std::string fromWindows1252(std::string_view bytes);
 
+// The longest name the name box takes, in characters; a record of the longest
+// couple and totals then stays within its 36 characters.
+inline constexpr int kLongestName = 6;
+
 // Whether the name box takes a character: one that both files carry as it is,
 // so not a control character, nor the comma, the double quote or the pound sign,
 // which the files use as separators.
 bool nameCharacterAllowed(char32_t c);
-// A whole name (UTF-8): not empty, every character allowed, no leading blank
-// (the settings file drops leading blanks).
+// A whole name (UTF-8): not empty, at most kLongestName characters, every
+// character allowed, no leading blank (the settings file drops leading blanks).
 bool nameAllowed(std::string_view utf8);
 
 }  // namespace velmora::storage

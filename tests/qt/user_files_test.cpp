@@ -136,6 +136,37 @@ TEST(UserFiles, NewGameAppendsTheMatch) {
     EXPECT_EQ(contents(statisticsFile(p)), storage::recordLine("Player-Matteo", total1, total2));
 }
 
+// A name longer than the box takes, put in the file by hand, is the same name in
+// the box, on the table, in the record and in the chart, and the record keeps its totals.
+TEST(UserFiles, ANameTooLongForTheBoxIsTheSameEverywhere) {
+    for (const std::string& name : {std::string("Giovanni"), std::string(30, 'G')}) {
+        SCOPED_TRACE(name);
+        TestProgram first;
+        write(settingsFile(first), " 30 \r\n 0 \r\n" + name + "\r\n 1 \r\n 0 \r\n 100 \r\n");
+        TestProgram p({1280, 900}, first.folder.path());
+        const std::string six = name.substr(0, 6);
+        EXPECT_EQ(p.st().nomi[1], six);
+        EXPECT_EQ(p.app->panel().Text5->text().toStdString(), six);
+        AutoUser user(*p.app);
+        user.partner = 2;
+        user.matches = 2;
+        p.ui().onWait = [&](Wait w) { user.act(w); };
+        p.app->run();
+        ASSERT_EQ(user.matchesPlayed, 2);
+        const std::string record = contents(statisticsFile(p));
+        ASSERT_EQ(record.size(), 40u) << record;
+        EXPECT_EQ(record.substr(0, 1 + six.size() + 8), "\"" + six + "-Matteo\xa3") << record;
+        const auto totals = storage::parseRecordLine(record.substr(0, 38));
+        ASSERT_TRUE(totals.has_value()) << record;
+        EXPECT_TRUE(totals->totals.own >= 11 || totals->totals.other >= 11) << record;
+        screens::PartnerPanel& panel = showPanel(p);
+        QTest::mouseClick(panel.CMDStat[1], Qt::LeftButton);
+        const std::string chart = "The couple " + six + " - Matteo -  1  games ";
+        EXPECT_EQ(panel.TxtAdv->toPlainText().toStdString().substr(0, chart.size()), chart);
+        EXPECT_EQ(contents(settingsFile(p)).substr(0, 12 + six.size()), " 30 \r\n 0 \r\n" + six + "\r");
+    }
+}
+
 TEST(UserFiles, StatisticsButtonsDrawTheChart) {
     TestProgram p;
     std::string file;

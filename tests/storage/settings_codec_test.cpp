@@ -106,16 +106,30 @@ TEST(SettingsFile, HandEditedAndBrokenFiles) {
         {"a name with the pound sign is Player", " 20 \r\n 0 \r\nT\xa3m\r\n 1 \r\n 0 \r\n 100 \r\n", d},
         {"a name with a double quote is Player", " 20 \r\n 0 \r\nT\"m\r\n 1 \r\n 0 \r\n 100 \r\n", d},
         {"binary", std::string("\0\xff\x01\x80\r\n\0\0", 9), d},
+        // A name is held to the name box's rules: at most six characters, cut as the box cuts it.
+        {"a name of eight characters is cut to six",
+         " 20 \r\n 0 \r\nGiovanni\r\n 1 \r\n 0 \r\n 100 \r\n",
+         {20, 0, "Giovan", 1, 0, 1}},
+        {"a name of 30 characters is cut to six",
+         " 20 \r\n 0 \r\nBartolomeoFilibertoGiangiacomo\r\n 1 \r\n 0 \r\n 100 \r\n",
+         {20, 0, "Bartol", 1, 0, 1}},
+        {"six characters of Windows-1252 are six characters",
+         " 20 \r\n 0 \r\nR\xe9"
+         "n\xe9"
+         "e\x80x\r\n 1 \r\n 0 \r\n 100 \r\n",
+         {20, 0, "R\u00e9n\u00e9e\u20ac", 1, 0, 1}},
+        {"a refused character within the first six is Player",
+         " 20 \r\n 0 \r\nGio\"vanni\r\n 1 \r\n 0 \r\n 100 \r\n", d},
     };
     for (const Case& c : cases) EXPECT_EQ(parseSettings(c.bytes), c.expected) << c.what;
 }
 
 TEST(SettingsFile, HugeAndOverlongFilesAreReadToALimit) {
-    // A name of 10,000 characters is kept (the box shows what fits); a file of a
+    // A name of 10,000 characters is cut as the box cuts it; a file of a
     // hundred megabytes is read only up to the limit.
     const std::string longName(10000, 'x');
     const Settings s = parseSettings(" 30 \r\n 0 \r\n" + longName + "\r\n 2 \r\n 2 \r\n 100 \r\n");
-    EXPECT_EQ(s.nome, longName);
+    EXPECT_EQ(s.nome, "xxxxxx");
     EXPECT_EQ(s.scelta_punti, 2);
     std::string huge(100 << 20, ' ');
     huge.replace(0, 6, " 10 \r\n");

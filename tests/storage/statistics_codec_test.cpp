@@ -48,9 +48,10 @@ Count count(const std::string& file, const std::string& key, std::size_t piece =
 TEST(StatisticsFile, RecordBytes) {
     EXPECT_EQ(recordLine("Tom-Maria", 21, 15) + recordLine("Tom-Matteo", 11, 7),
               fixture("stat-two-records.qzd"));
-    // 36 characters, cut when longer; the name in Windows-1252.
+    // 36 characters; the name in Windows-1252. A longer text is never cut before its totals.
     EXPECT_EQ(recordText("Zo\u00eb-Carlo", 0, 11), pounds("Zo\xeb-Carlo|0|11") + std::string(22, ' '));
-    EXPECT_EQ(recordText(std::string(40, 'n') + "-Maria", 3, 4), std::string(36, 'n'));
+    EXPECT_EQ(recordText("Renata-Matteo", 105, 99), pounds("Renata-Matteo|105|99") + std::string(16, ' '));
+    EXPECT_EQ(recordText(std::string(40, 'n') + "-Maria", 3, 4), pounds(std::string(40, 'n') + "-Maria|3|4"));
     EXPECT_EQ(recordLine("Tom-Maria", 21, 15).size(), 40u);
 }
 
@@ -60,10 +61,12 @@ TEST(StatisticsFile, TotalsOfARecord) {
         std::optional<Totals> totals;
     } cases[] = {
         {"Tom-Maria|21|15   ", Totals{21, 15}},
-        {"Tom-Maria|1|0", Totals{1, 0}},     // a one-digit total before the separator
-        {"Tom-Maria|123|5", Totals{12, 5}},  // at most two digits
-        {"Tom-Maria|x|", Totals{0, 0}},      // no digits: 0
-        {"Tom-Maria|21", std::nullopt},      // one separator only
+        {"Tom-Maria|1|0", Totals{1, 0}},            // a one-digit total before the separator
+        {"Tom-Maria|105|99", Totals{105, 99}},      // three digits, read whole
+        {"Tom-Maria|7|123456", Totals{7, 123456}},  // six digits
+        {"Tom-Maria|7|1234567", std::nullopt},      // more: a damaged record
+        {"Tom-Maria|x|", Totals{0, 0}},             // no digits: 0
+        {"Tom-Maria|21", std::nullopt},             // one separator only
         {"Tom-Maria 21 15", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -83,11 +86,13 @@ TEST(StatisticsFile, CountsOneCouple) {
                              line(recordText("Tommy-Matteo", 11, 0)) +   // another user
                              line(recordText("Tom-Maria", 11, 0)) +      // another couple
                              line(recordText("Ann-Li-Matteo", 11, 2)) +  // a hyphen in the name
-                             line(recordText("Ann-Li-Carlo", 0, 11));
+                             line(recordText("Ann-Li-Carlo", 0, 11)) +
+                             line(recordText(std::string(30, 'G') + "-Matteo", 11, 2));  // longer than 36
     EXPECT_EQ(count(file, "Tom-Matteo"), (Count{2, 2, 0}));
     EXPECT_EQ(count(file, "Tom-Matt"), (Count{0, 0, 0}));
     EXPECT_EQ(count(file, "Ann-Li-Matteo"), (Count{1, 0, 0}));
     EXPECT_EQ(count(file, "Ann-Li-Carlo"), (Count{0, 1, 0}));
+    EXPECT_EQ(count(file, std::string(30, 'G') + "-Matteo"), (Count{1, 0, 0}));
     // The same in pieces of every size.
     for (std::size_t piece : {1, 2, 7, 39, 40, 41, 1000})
         EXPECT_EQ(count(file, "Tom-Matteo", piece), (Count{2, 2, 0}));
@@ -107,7 +112,8 @@ TEST(StatisticsFile, BrokenLinesAreSkippedAndTheRestCounted) {
         {"line feeds only and blank lines", "\"Tom-Maria|11|2\"\n\n\r\n" + won, {2, 0, 0}},
         {"unquoted, up to a comma", "Tom-Maria|3|11 , rest\r\n" + won, {1, 1, 0}},
         {"a quote never closed", "\"Tom-Maria|11|2\r\n" + won, {2, 0, 0}},
-        {"totals of three digits", line("Tom-Maria|100|99"), {0, 1, 0}},
+        {"totals of three digits", line("Tom-Maria|105|99") + line("Tom-Maria|99|105"), {1, 1, 0}},
+        {"a total of seven digits", line("Tom-Maria|1000000|99") + won, {1, 0, 1}},
         {"an overlong line", won + line(std::string(5000, 'x') + "|1|0") + won, {2, 0, 1}},
         {"a record whose name has 10,000 characters",
          line(std::string(10000, 'T') + "-Maria|1|0") + won,

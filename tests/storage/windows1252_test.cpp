@@ -41,6 +41,10 @@ TEST(Windows1252, NameBoxCharacters) {
          "abc",
          false},
         {"Ren\u00e9e", true},
+        {"Giovan", true},
+        {"Giovanni", false},  // longer than the name box takes
+        {"R\u00e9n\u00e9e\u20ac", true},
+        {"R\u00e9n\u00e9e\u20acs", false},
     };
     for (const Case& c : cases) EXPECT_EQ(nameAllowed(c.name), c.allowed) << c.name;
 }
