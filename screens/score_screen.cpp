@@ -24,8 +24,8 @@ const QColor kScoreGreen(0, 192, 0), kPaleGreen(192, 255, 192), kNameGreen(0, 25
 constexpr double kImgW = 372 / qt::kTwipsPerPixel, kImgH = 600 / qt::kTwipsPerPixel;  // imgset
 constexpr double kNameW = 315, kNameH = 240 / qt::kTwipsPerPixel;                     // LBLdat(1), (2)
 constexpr double kCellW = 63, kCellH = 22;  // created labels, lblTot height
-// The labels' 6-point font cannot be smaller than the smallest size of the
-// original bitmap font, 8 points.
+// The labels are designed for a 6-point font; they use at least 8 points, to
+// stay legible.
 constexpr double kRowPoints = 8;
 
 using qt::px;
