@@ -184,7 +184,10 @@ TEST(Deal, GameWithoutTableCardsDealsTenFromTheCutOrder) {
     daicarte(t.game);
     EXPECT_EQ(t.s.posti_vuoti, 12);
     EXPECT_EQ(t.s.valore_tavolo, 0);
-    EXPECT_EQ(t.s.mani[1][1], 40);  // seat 1 after dealer 4 gets the first packet
-    EXPECT_EQ(t.s.mani[10][4], 1);
-    EXPECT_TRUE(t.rng.next.empty());
+    // No shuffle: the deck keeps the cut order, and the seats from the one after
+    // the dealer (1, 2, 3, then 4) take packets of ten from its top.
+    for (int p = 1; p <= 40; ++p) EXPECT_EQ(t.s.ordine_mazzo[p], 41 - p) << "deck position " << p;
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(t.s.mani[k][seat], 41 - (10 * (seat - 1) + k)) << "seat " << seat << " card " << k;
 }

@@ -100,15 +100,20 @@ public:
         EXPECT_EQ(couple1, taken_[0]);
         EXPECT_EQ(taken_[0].size() + taken_[1].size(), 40u);
         int coins = 0;
-        for (int c : taken_[0]) coins += isCoin(c);
+        for (int c : taken_[0]) coins += c <= 10;
         EXPECT_EQ(s.n_denari, coins);
-        EXPECT_EQ(s.settebello, taken_[0].count(kSettebello) == 1);
+        EXPECT_EQ(s.settebello, taken_[0].count(7) == 1);
         EXPECT_EQ(s.scope[0], sweeps_[0]);
         EXPECT_EQ(s.scope[2], sweeps_[1]);
-        const HandPoints expected = puntiMano(s);
+        const HandPoints expected = pointsOfPiles();
+        EXPECT_EQ(points.carte, expected.carte);
+        EXPECT_EQ(points.denari, expected.denari);
+        EXPECT_EQ(points.primiera, expected.primiera);
+        EXPECT_EQ(points.settebello, expected.settebello);
+        EXPECT_EQ(points.scope, expected.scope);
         EXPECT_EQ(points.total, expected.total);
-        EXPECT_EQ(s.punti_coppia1, total1_ + points.total[0]);
-        EXPECT_EQ(s.punti_coppia2, total2_ + points.total[1]);
+        EXPECT_EQ(s.punti_coppia1, total1_ + expected.total[0]);
+        EXPECT_EQ(s.punti_coppia2, total2_ + expected.total[1]);
         total1_ = s.punti_coppia1, total2_ = s.punti_coppia2;
         sweeps_[0] = sweeps_[1] = 0;
     }
@@ -118,6 +123,36 @@ public:
     int hands = 0;
 
 private:
+    // The hand's points worked out here from the two piles and the sweeps seen,
+    // by the rules as a player counts them (card n: suit (n - 1) / 10, coins 1-10,
+    // the seven of coins is 7).
+    HandPoints pointsOfPiles() const {
+        // Primiera points by the card's place in its suit: ace to seven, then the figures.
+        static constexpr int kPrimiera[10] = {16, 12, 13, 14, 15, 18, 21, 10, 10, 10};
+        int cards[2], coins[2], primiera[2];
+        for (int c = 0; c < 2; ++c) {
+            int best[4] = {};
+            coins[c] = 0;
+            for (int card : taken_[c]) {
+                coins[c] += card <= 10;
+                int& b = best[(card - 1) / 10];
+                b = std::max(b, kPrimiera[(card - 1) % 10]);
+            }
+            cards[c] = static_cast<int>(taken_[c].size());
+            primiera[c] = best[0] + best[1] + best[2] + best[3];
+        }
+        HandPoints p;
+        const auto most = [](std::array<int, 2>& point, int a, int b) { point = {a > b, b > a}; };
+        most(p.carte, cards[0], cards[1]);
+        most(p.denari, coins[0], coins[1]);
+        most(p.primiera, primiera[0], primiera[1]);
+        p.settebello = {static_cast<int>(taken_[0].count(7)), static_cast<int>(taken_[1].count(7))};
+        p.scope = {sweeps_[0], sweeps_[1]};
+        for (int c = 0; c < 2; ++c)
+            p.total[c] = p.carte[c] + p.denari[c] + p.primiera[c] + p.settebello[c] + p.scope[c];
+        return p;
+    }
+
     std::vector<int> table_;
     std::set<int> taken_[2];
     std::multiset<int> hands_[5];

@@ -35,8 +35,8 @@ else
   echo "appstreamcli missing: not checked"
 fi
 
-if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
-  echo "xvfb-run or xwininfo missing: the installed program was not started"
+if ! command -v xvfb-run >/dev/null; then
+  echo "xvfb-run missing: the installed program was not started"
   exit 0
 fi
 # The installed program, with a home of its own; its window must show. With
@@ -46,24 +46,29 @@ fi
 mkdir -p "$work/home"
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
 unset QT_QPA_PLATFORM
-xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
-  "$0" 2>/dev/null & pid=$!
+xvfb-run -a -n "${VELMORA_XVFB_FROM:-99}" -s '-screen 0 1280x1024x24' bash -c '
+  program=$0 settings=$1
+  log=$(mktemp)
+  VELMORA_TIMINGS=1 "$program" 2>"$log" & pid=$!
+  # The partner panel painted: the match loop waits and the menus answer.
   for i in $(seq 300); do
-    if xwininfo -root -tree | grep -q "Tarnolux - Velmora"; then found=1; break; fi
+    if grep -q "velmora-timing partner-panel" "$log"; then found=1; break; fi
+    kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
   if [ -n "$found" ] && command -v xdotool >/dev/null; then
-    sleep 1
-    w=$(xdotool search --name "Tarnolux - Velmora" | head -1)
+    w=$(xdotool search --onlyvisible --name "^Tarnolux - Velmora$" | head -1)
     xdotool windowfocus --sync "$w"
     xdotool key --window "$w" alt+m
-    sleep 0.5
-    xdotool key Down; sleep 0.1; xdotool key Down; sleep 0.1; xdotool key Return
-    sleep 0.5
+    # The open menu is a second window of the program.
+    for i in $(seq 300); do [ "$(xdotool search --onlyvisible --pid $pid | wc -l)" -ge 2 ] && break; sleep 0.1; done
+    xdotool key Down Down Return
+    for i in $(seq 300); do [ -f "$settings" ] && break; sleep 0.1; done
   fi
   kill $pid; wait $pid || true
+  rm -f "$log"
   [ -n "$found" ] || { echo "FAIL: no window"; exit 1; }
-' "$prefix/bin/velmora"
+' "$prefix/bin/velmora" "$XDG_DATA_HOME/Velmora/Config.qzd"
 [[ -z $(ls "$prefix/bin" | grep -v '^velmora$') ]] || fail "files written beside the installed program"
 if command -v xdotool >/dev/null; then
   settings=$XDG_DATA_HOME/Velmora/Config.qzd

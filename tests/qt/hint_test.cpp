@@ -75,8 +75,7 @@ TEST(Hint, MarksTheExpertsCardAndCaptureOnTheUsersTurnWithoutPlaying) {
 
     // The next click, anywhere, takes the outline away.
     AutoUser::click(&t.p.ui().window().area(), QPoint(5, 5));
-    QTest::qWait(50);
-    EXPECT_FALSE(t.p.app->hint().shown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.p.app->hint().shown(); }, 10000));
     EXPECT_EQ(t.tableCardEdge(), before);
 }
 

@@ -25,36 +25,40 @@ std::string underXvfb(const std::string& script, const std::string& log) {
         if (c == '"' || c == '$' || c == '\\') quoted += '\\';
         quoted += c;
     }
-    // The search for a free display starts at a number of this process's own, so test
-    // programs started at the same time do not race for the same display.
-    const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
-                                " -s '-screen 0 1280x1024x24' bash -c \"" + quoted + "\" > '" + log +
-                                "' 2>&1";
+    // The search for a free display starts at VELMORA_XVFB_FROM, or at a number of this
+    // process's own, so test programs started at the same time do not race for the same display.
+    const char* from = std::getenv("VELMORA_XVFB_FROM");
+    const std::string first = from ? std::string(from) : std::to_string(100 + getpid() % 5000);
+    const std::string command = "xvfb-run -a -n " + first + " -s '-screen 0 1280x1024x24' bash -c \"" +
+                                quoted + "\" > '" + log + "' 2>&1";
     std::system(command.c_str());
     return run("cat '" + log + "'");
 }
 
-// Starts the program and waits (30 s at most) for its window.
+// Starts the program and waits (30 s at most) until its partner panel has been painted:
+// the window is on the screen and the match loop waits for the panel.
 const std::string kStartAndWait =
-    "env -u QT_QPA_PLATFORM '" VELMORA_PROGRAM
-    "' & pid=$!; "
+    "log=$(mktemp); "
+    "env -u QT_QPA_PLATFORM VELMORA_TIMINGS=1 '" VELMORA_PROGRAM
+    "' 2>$log & pid=$!; "
     "for i in $(seq 300); do "
-    "  if xwininfo -root -tree | grep -q 'Tarnolux - Velmora'; then found=1; break; fi; sleep 0.1; "
+    "  if grep -q 'velmora-timing partner-panel' $log; then found=1; break; fi; "
+    "  kill -0 $pid 2>/dev/null || break; sleep 0.1; "
     "done; "
+    "rm -f $log; "
     "if [ -z \"$found\" ]; then echo no-window; kill $pid; exit 1; fi; ";
 
 TEST(Program, ShowsTheTableAndThePartnerPanel) {
     namespace fs = std::filesystem;
-    if (run("command -v xvfb-run xwininfo import").empty())
-        GTEST_SKIP() << "xvfb-run, xwininfo or import missing";
+    if (run("command -v xvfb-run import").empty()) GTEST_SKIP() << "xvfb-run or import missing";
     const fs::path dir = fs::temp_directory_path() / ("velmora-program-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png", log = dir / "log.txt";
 
     // Inside one X server: start the program, wait for its window, take a picture
     // of the screen, then end the program.
-    const std::string script = kStartAndWait + "sleep 1.5; import -window root '" + shot.string() +
-                               "'; kill $pid; wait $pid; echo exit=$?";
+    const std::string script =
+        kStartAndWait + "import -window root '" + shot.string() + "'; kill $pid; wait $pid; echo exit=$?";
     const std::string output = underXvfb(script, log.string());
     ASSERT_EQ(output.find("no-window"), std::string::npos) << output;
 
@@ -77,13 +81,13 @@ TEST(Program, ShowsTheTableAndThePartnerPanel) {
 
 TEST(Program, EndsWhenItsWindowIsDestroyed) {
     namespace fs = std::filesystem;
-    if (run("command -v xvfb-run xwininfo").empty()) GTEST_SKIP() << "xvfb-run or xwininfo missing";
+    if (run("command -v xvfb-run").empty()) GTEST_SKIP() << "xvfb-run missing";
     const fs::path log =
         fs::temp_directory_path() / ("velmora-destroy-test-" + std::to_string(getpid()) + ".txt");
     // The window is destroyed while the partner panel waits; the program must end
     // by itself within 10 s.
     const std::string script = kStartAndWait +
-                               "sleep 1; '" X_DESTROY_WINDOW
+                               "'" X_DESTROY_WINDOW
                                "' 'Tarnolux - Velmora' || echo not-destroyed; "
                                "for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
                                "if kill -0 $pid 2>/dev/null; then echo still-running; kill -9 $pid; "
