@@ -90,7 +90,8 @@ void RecordWriter::matchStarted(const GameState& s, const std::vector<std::array
     appendString(line_, strategies_[0]);
     // Each seat's strategy, when they differ or one of them is the expert.
     bool listed = false;
-    for (const std::string& s : strategies_) listed = listed || s != strategies_[0] || s == "expert";
+    for (const std::string& s : strategies_)
+        listed = listed || s != strategies_[0] || s == "expert" || s == "oracle";
     if (listed) {
         line_ += ",\"strategies\":[";
         for (int i = 0; i < 4; ++i) {
@@ -98,6 +99,10 @@ void RecordWriter::matchStarted(const GameState& s, const std::vector<std::array
             appendString(line_, strategies_[i]);
         }
         line_ += ']';
+    }
+    if (pass_ > 0) {
+        line_ += ",\"pass\":";
+        appendInt(line_, pass_);
     }
     line_ += ",\"seat_draw\":";
     if (seatDraw) {

@@ -18,6 +18,8 @@ public:
     RecordWriter(std::FILE* out, std::uint64_t seed, const std::array<std::string, 4>& strategies);
     // The seats' strategies of the matches that start from now on.
     void setStrategies(const std::array<std::string, 4>& strategies) { strategies_ = strategies; }
+    // The pass of a duplicate run (1 or 2) that the matches from now on belong to; 0: not a duplicate run.
+    void setPass(int pass) { pass_ = pass; }
 
     void matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) override;
     void cutAttempt(int couple1Card, int couple2Card) override;
@@ -39,7 +41,7 @@ private:
     std::string plays_;  // the plays of the current hand
     std::string cuts_;
     std::string collected_;
-    int match_ = 0, handInMatch_ = 0, lastCapture_ = 0;
+    int match_ = 0, handInMatch_ = 0, lastCapture_ = 0, pass_ = 0;
 };
 
 }  // namespace velmora::sim

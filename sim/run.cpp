@@ -52,8 +52,9 @@ std::array<std::string, 4> seatStrategies(const std::array<Strategy, 2>& strateg
 
 // One pass of the run: as the options say, or (hands > 0) exactly that many hands, with
 // the couples' strategies given. With `ownDeals`, every hand is dealt from a stream of its own.
+// `pass`: 1 or 2 in a duplicate run, else 0.
 void playPass(const Options& options, std::uint64_t seed, const std::array<Strategy, 2>& strategy, int hands,
-              bool ownDeals, RecordWriter* writer, RunTotals& totals,
+              bool ownDeals, int pass, RecordWriter* writer, RunTotals& totals,
               const std::function<void(int)>& progress) {
     HeadlessPlatform platform;
     Random random(seed);
@@ -74,6 +75,7 @@ void playPass(const Options& options, std::uint64_t seed, const std::array<Strat
     observers.add(&tally);
     if (writer) {
         writer->setStrategies(seatStrategies(strategy));
+        writer->setPass(pass);
         observers.add(writer);
     }
     game.observer = &observers;
@@ -150,13 +152,13 @@ RunTotals play(const Options& options, std::uint64_t seed, std::FILE* record,
     RunTotals totals;
     std::unique_ptr<RecordWriter> writer;
     if (record) writer = std::make_unique<RecordWriter>(record, seed, seatStrategies(options.strategy));
-    playPass(options, seed, options.strategy, options.hands, options.duplicate, writer.get(), totals,
-             progress);
+    playPass(options, seed, options.strategy, options.hands, options.duplicate, options.duplicate ? 1 : 0,
+             writer.get(), totals, progress);
     if (options.duplicate) {
         // The same deals again, with the couples' strategies swapped.
         const int deals = totals.hands;
-        playPass(options, seed, {options.strategy[1], options.strategy[0]}, deals, true, writer.get(), totals,
-                 progress);
+        playPass(options, seed, {options.strategy[1], options.strategy[0]}, deals, true, 2, writer.get(),
+                 totals, progress);
     }
     if (writer) writer->summary(totals.matches, totals.hands, totals.wins[0], totals.wins[1]);
     return totals;

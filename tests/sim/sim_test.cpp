@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -257,4 +258,32 @@ TEST(StrategySummary, CountsHandsAndTakesTheIntervalOverDeals) {
     const auto single = velmora::sim::strategyStats(t, false);
     EXPECT_DOUBLE_EQ(single[1].meanDifference, -0.25);
     EXPECT_GT(single[1].halfInterval, 0);
+}
+
+TEST_F(Sim, DuplicateMatchLinesNameTheirPass) {
+    // The first pass's last match is left open; the second pass starts a match of its own.
+    const Result r = run("--seed 12 --hands 5 --target 21 --duplicate --strategy random,computer --record -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> passOfHand;
+    std::vector<std::string> matches;
+    std::string pass;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"kind\":\"match\"") != std::string::npos) {
+            pass = field(line, "pass");
+            matches.push_back(line);
+        }
+        if (line.find("\"kind\":\"hand\"") != std::string::npos) passOfHand.push_back(pass);
+    }
+    ASSERT_EQ(passOfHand.size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(passOfHand[i], i < 5 ? "1" : "2") << "hand " << i;
+    // The second pass's first match repeats the first pass's seat draw.
+    const auto second = std::find_if(matches.begin(), matches.end(),
+                                     [](const std::string& m) { return field(m, "pass") == "2"; });
+    ASSERT_NE(second, matches.end());
+    EXPECT_EQ(field(matches[0], "seat_draw"), field(*second, "seat_draw"));
+    // A run that is not a duplicate has no passes.
+    const Result single = run("--seed 12 --hands 5 --record -");
+    ASSERT_EQ(single.status, 0) << single.err;
+    EXPECT_EQ(countLines(single.out, "\"pass\""), 0);
 }
