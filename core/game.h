@@ -15,8 +15,9 @@
 
 namespace velmora {
 
-// Who chooses the plays of a seat.
-enum class Chooser { Person, Computer, Random, Expert };
+// Who chooses the plays of a seat. The oracle is the expert seeing every hand: it cheats,
+// and only the simulator's measurements use it.
+enum class Chooser { Person, Computer, Random, Expert, Oracle };
 
 // One play, as it is recorded.
 struct PlayRecord {

@@ -31,6 +31,9 @@ void choosePlay(Game& g) {
         case Chooser::Expert:
             gioco_esperto(g);
             break;
+        case Chooser::Oracle:
+            gioco_oracolo(g);
+            break;
     }
 }
 

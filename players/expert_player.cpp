@@ -95,21 +95,50 @@ void carryOutAdvice(Game& g, const ExpertAdvice& advice) {
     throw std::logic_error("expert chose a capture the rules do not list");
 }
 
-}  // namespace
-
-void gioco_esperto(Game& g) {
+// Plays the advice of `choose(view, seed)` for seat giocatore.
+template <typename Choose>
+void playChosen(Game& g, Choose&& choose) {
     GameState& s = g.st;
     // One draw of the game's random numbers per decision: a seed replays the match.
     const auto seed = static_cast<std::uint64_t>(g.rng.uniform() * 0x1.0p53);
     // The search runs off the window's thread; the window's events go on meanwhile.
     const expert::View view = expertView(s, s.giocatore);
     expert::Play play;
-    g.thinkingMs = g.ui.runAside([&] { play = expert::choosePlay(view, seed); });
+    g.thinkingMs = g.ui.runAside([&] { play = choose(view, seed); });
     const ExpertAdvice advice = adviceOf(s, s.giocatore, play);
     g.play.decisionClass = 0;
     g.play.randomCard = false;
     carryOutAdvice(g, advice);
     mostra_carta_giocata(g);
+}
+
+// The position as it truly is, every hand read.
+expert::Position knownPosition(const GameState& s, const expert::View& view) {
+    expert::Position p;
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int k = 1; k <= s.carte_mano; ++k)
+            if (inHand(s.mani[k][seat])) p.hand[seat - 1] |= expert::bitOf(s.mani[k][seat]);
+    p.table = view.table;
+    p.taken = view.taken;
+    p.scope = view.scope;
+    p.lastCapturer = view.lastCapturer;
+    p.toMove = view.seat;
+    p.playsLeft = view.playsLeft;
+    return p;
+}
+
+}  // namespace
+
+void gioco_esperto(Game& g) {
+    playChosen(g,
+               [](const expert::View& view, std::uint64_t seed) { return expert::choosePlay(view, seed); });
+}
+
+void gioco_oracolo(Game& g) {
+    const expert::Position known = knownPosition(g.st, expertView(g.st, g.st.giocatore));
+    playChosen(g, [&](const expert::View& view, std::uint64_t seed) {
+        return expert::choosePlaySeeing(view, known, seed);
+    });
 }
 
 }  // namespace velmora

@@ -29,5 +29,7 @@ ExpertAdvice adviceOf(const GameState& s, int seat, const expert::Play& play);
 
 // The whole turn of seat giocatore by the expert: chooses, marks the cards to take, shows the card.
 void gioco_esperto(Game& g);
+// The same turn by the search given every hand (it cheats: for measurements only).
+void gioco_oracolo(Game& g);
 
 }  // namespace velmora

@@ -155,21 +155,21 @@ double solve(const Position& p, int couple, const std::array<int, 2>& totals, in
     return Solver{couple, totals, target}.search(p, -1e9, 1e9);
 }
 
-Play choosePlay(const View& view, std::uint64_t seed, const Budget& budget) {
-    PlayList candidates;
-    legalPlays(view.own, view.table, candidates);
-    if (candidates.n == 1) return candidates.plays[0];
+namespace {
 
-    std::vector<int> unseen;
-    for (Cards u = view.unseen(); u != 0; u &= u - 1) unseen.push_back(lowestCard(u));
+// The candidates' summed outcomes over the worlds that `world(rng)` deals.
+template <typename World>
+std::vector<double> totals(const View& view, const PlayList& candidates, std::uint64_t seed,
+                           const Budget& budget, World&& world) {
     const int couple = coupleOfSeat(view.seat);
     std::vector<double> total(candidates.n, 0.0);
     Rng rng{seed};
     for (int w = 0; w < budget.worlds; ++w) {
-        const Position world = sampleWorld(view, unseen, rng);
+        if (budget.stop && budget.stop->load(std::memory_order_relaxed)) break;
+        const Position sampled = world(rng);
         const std::uint64_t playoutSeed = rng.next();
         for (int i = 0; i < candidates.n; ++i) {
-            Position p = world;
+            Position p = sampled;
             p.apply(candidates.plays[i]);
             if (p.over()) {
                 total[i] += outcome(p, couple, view.totals, view.target);
@@ -182,8 +182,43 @@ Play choosePlay(const View& view, std::uint64_t seed, const Budget& budget) {
             }
         }
     }
-    const auto best = std::max_element(total.begin(), total.end());
-    return candidates.plays[best - total.begin()];
+    return total;
+}
+
+std::vector<double> sampledTotals(const View& view, const PlayList& candidates, std::uint64_t seed,
+                                  const Budget& budget) {
+    std::vector<int> unseen;
+    for (Cards u = view.unseen(); u != 0; u &= u - 1) unseen.push_back(lowestCard(u));
+    return totals(view, candidates, seed, budget, [&](Rng& rng) { return sampleWorld(view, unseen, rng); });
+}
+
+Play best(const PlayList& candidates, const std::vector<double>& total) {
+    return candidates.plays[std::max_element(total.begin(), total.end()) - total.begin()];
+}
+
+}  // namespace
+
+Play choosePlay(const View& view, std::uint64_t seed, const Budget& budget) {
+    PlayList candidates;
+    legalPlays(view.own, view.table, candidates);
+    if (candidates.n == 1) return candidates.plays[0];
+    return best(candidates, sampledTotals(view, candidates, seed, budget));
+}
+
+std::vector<Estimate> estimatePlays(const View& view, std::uint64_t seed, const Budget& budget) {
+    PlayList candidates;
+    legalPlays(view.own, view.table, candidates);
+    const std::vector<double> total = sampledTotals(view, candidates, seed, budget);
+    std::vector<Estimate> out;
+    for (int i = 0; i < candidates.n; ++i) out.push_back({candidates.plays[i], total[i] / budget.worlds});
+    return out;
+}
+
+Play choosePlaySeeing(const View& view, const Position& known, std::uint64_t seed, const Budget& budget) {
+    PlayList candidates;
+    legalPlays(view.own, view.table, candidates);
+    if (candidates.n == 1) return candidates.plays[0];
+    return best(candidates, totals(view, candidates, seed, budget, [&](Rng&) { return known; }));
 }
 
 }  // namespace velmora::expert

@@ -6,7 +6,9 @@
 // a fixed number of worlds, never a clock, so a seed replays the same choices.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "expert_position.h"
 
@@ -37,10 +39,25 @@ struct Budget {
     // At most this many cards left in the hands: solved exactly (12 costs four times as
     // much and gains nothing measurable).
     int exactCards = 8;
+    // When set and raised, the search ends early (its answer is then to be dropped).
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // The expert's play for the seat of `view`.
 Play choosePlay(const View& view, std::uint64_t seed, const Budget& budget = {});
+
+// One legal play and its estimated value for the seat's couple (see `outcome`), the mean
+// over the sampled worlds.
+struct Estimate {
+    Play play;
+    double value = 0;
+};
+// Every legal play of the seat of `view` with its estimate, in the order of `legalPlays`.
+std::vector<Estimate> estimatePlays(const View& view, std::uint64_t seed, const Budget& budget = {});
+
+// The same search given every hand (`known`, with the seat to move and the counts as in
+// `view`): a cheating player that bounds what the fair search could reach. Measurement only.
+Play choosePlaySeeing(const View& view, const Position& known, std::uint64_t seed, const Budget& budget = {});
 
 // The value of a finished hand for `couple`: its points minus the others', and, when the
 // hand decides the match, a large bonus or malus for winning or losing it.

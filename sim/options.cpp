@@ -8,7 +8,7 @@ const char* const kUsage =
     "usage: velmora-sim [--seed N] [--matches N | --hands N] [--tipo 0|2] [--target 11|21]\n"
     "                   [--partner random|Matteo|Maria|Carlo] [--name NAME] [--strategy S[,S]]\n"
     "                   [--duplicate] [--record FILE|-] [--quiet]\n"
-    "  S: computer|random|expert; two names: couple 1 (seats 1, 3), couple 2 (seats 2, 4)\n";
+    "  S: computer|random|expert|oracle; two names: couple 1 (seats 1, 3), couple 2 (seats 2, 4)\n";
 
 const char* strategyName(Strategy s) {
     switch (s) {
@@ -16,6 +16,8 @@ const char* strategyName(Strategy s) {
             return "random";
         case Strategy::Expert:
             return "expert";
+        case Strategy::Oracle:
+            return "oracle";
         default:
             return "computer";
     }
@@ -31,7 +33,7 @@ bool parseNumber(const std::string& text, T& out) {
 }
 
 bool parseStrategy(const std::string& name, Strategy& out) {
-    for (const Strategy s : {Strategy::Computer, Strategy::Random, Strategy::Expert})
+    for (const Strategy s : kStrategies)
         if (name == strategyName(s)) {
             out = s;
             return true;

@@ -10,8 +10,10 @@
 namespace velmora::sim {
 
 // How a seat chooses its plays: the game's computer players, the random baseline, the
-// searching expert.
-enum class Strategy { Computer, Random, Expert };
+// searching expert, and the same search seeing every hand (it cheats: a bound for measuring).
+enum class Strategy { Computer, Random, Expert, Oracle };
+inline constexpr Strategy kStrategies[] = {Strategy::Computer, Strategy::Random, Strategy::Expert,
+                                           Strategy::Oracle};
 const char* strategyName(Strategy s);
 
 struct Options {

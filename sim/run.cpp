@@ -40,6 +40,8 @@ Chooser chooserOf(Strategy s) {
             return Chooser::Random;
         case Strategy::Expert:
             return Chooser::Expert;
+        case Strategy::Oracle:
+            return Chooser::Oracle;
         default:
             return Chooser::Computer;
     }

@@ -30,7 +30,7 @@ int coupleOfStrategy(const HandResult& r, Strategy s) {
 std::vector<StrategyStats> strategyStats(const RunTotals& totals, bool duplicate) {
     std::vector<StrategyStats> out;
     const auto& results = totals.results;
-    for (const Strategy s : {Strategy::Computer, Strategy::Random, Strategy::Expert}) {
+    for (const Strategy s : kStrategies) {
         StrategyStats st;
         st.strategy = s;
         std::vector<double> differences;

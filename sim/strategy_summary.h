@@ -18,7 +18,7 @@ struct StrategyStats {
     double halfInterval = 0;    // of the 95% confidence interval of that mean
 };
 
-// One entry per strategy that played, in the order computer, random, expert. When both
+// One entry per strategy that played, in the order computer, random, expert, oracle. When both
 // couples play the same strategy, its figures are couple 1's.
 std::vector<StrategyStats> strategyStats(const RunTotals& totals, bool duplicate);
 

@@ -288,6 +288,41 @@ TEST(ExpertFairness, HiddenCardsSwappedAmongTheOtherHandsLeaveTheChoiceUnchanged
     }
 }
 
+// The oracle, the same search given every hand, is the measurement's cheater: the hidden
+// cards it is given change its choices where the fair search's stay.
+TEST(ExpertOracle, ChoosesByTheHiddenCards) {
+    int changed = 0, positions = 0;
+    forEachPosition(Chooser::Computer, Chooser::Computer, 0, 5, 4, [&](const GameState& s, int seat) {
+        if (s.giocate > 24) return;
+        const expert::View view = expertView(s, seat);
+        expert::PlayList plays;
+        expert::legalPlays(view.own, view.table, plays);
+        if (plays.n < 2) return;
+        // Two worlds the seat cannot tell apart: the other hands' cards dealt two ways.
+        std::vector<int> hidden;
+        for (Cards u = view.unseen(); u != 0; u &= u - 1) hidden.push_back(expert::lowestCard(u));
+        const auto deal = [&](int shift) {
+            Position p;
+            p.table = view.table;
+            p.taken = view.taken;
+            p.scope = view.scope;
+            p.lastCapturer = view.lastCapturer;
+            p.toMove = view.seat;
+            p.playsLeft = view.playsLeft;
+            p.hand[view.seat] = view.own;
+            std::size_t next = 0;
+            for (int other = 0; other < 4; ++other)
+                for (int k = 0; other != view.seat && k < view.held[other]; ++k)
+                    p.hand[other] |= bitOf(hidden[(next++ + shift) % hidden.size()]);
+            return p;
+        };
+        ++positions;
+        changed += expert::choosePlaySeeing(view, deal(0), 3) != expert::choosePlaySeeing(view, deal(5), 3);
+    });
+    ASSERT_GE(positions, 20);
+    EXPECT_GE(changed, positions / 10);
+}
+
 // In the game: the expert's play goes through the game's capture lists and marks.
 TEST(ExpertInTheGame, PlaysThroughTheCaptureListsAndRecordsNoClass) {
     TestTable t;

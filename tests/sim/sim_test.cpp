@@ -149,7 +149,8 @@ TEST(SimOptions, StrategiesPerCoupleAndDuplicate) {
         {{}, Strategy::Computer, Strategy::Computer, false},
         {{"--strategy", "expert"}, Strategy::Expert, Strategy::Expert, false},
         {{"--strategy", "expert,computer", "--duplicate"}, Strategy::Expert, Strategy::Computer, true},
-        {{"--duplicate", "--strategy", "random,expert"}, Strategy::Random, Strategy::Expert, true}};
+        {{"--duplicate", "--strategy", "random,expert"}, Strategy::Random, Strategy::Expert, true},
+        {{"--strategy", "oracle,expert"}, Strategy::Oracle, Strategy::Expert, false}};
     for (const auto& row : rows) {
         std::string error;
         const auto o = velmora::sim::parseOptions(row.args, error);
@@ -231,6 +232,9 @@ TEST_F(Sim, OneStrategyForEverySeatNamesNoStrategiesUnlessExpert) {
     const Result expert = run("--seed 4 --hands 1 --strategy expert --record -");
     ASSERT_EQ(expert.status, 0) << expert.err;
     EXPECT_EQ(countLines(expert.out, "\"strategies\":[\"expert\",\"expert\",\"expert\",\"expert\"]"), 1);
+    const Result oracle = run("--seed 4 --hands 1 --strategy oracle --record -");
+    ASSERT_EQ(oracle.status, 0) << oracle.err;
+    EXPECT_EQ(countLines(oracle.out, "\"strategies\":[\"oracle\",\"oracle\",\"oracle\",\"oracle\"]"), 1);
 }
 
 TEST(StrategySummary, CountsHandsAndTakesTheIntervalOverDeals) {
