@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "hand_score.h"
+#include "primiera.h"
+
 namespace velmora::expert {
 
 void Position::apply(const Play& play) {
@@ -35,19 +38,15 @@ void legalPlays(Cards hand, Cards table, PlayList& out) {
     }
 }
 
-int primieraPoints(int card) {
-    static constexpr int kByDigit[10] = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
-    return kByDigit[card % 10];
-}
-
 namespace {
 
-// The best primiera points among the cards of one suit, by the suit's ten bits.
+// The best primiera points among the cards of one suit, by the suit's ten bits (ace first).
 const std::array<unsigned char, 1024> kBestOfSuit = [] {
     std::array<unsigned char, 1024> best{};
     for (unsigned m = 1; m < 1024; ++m)
-        for (int v = 1; v <= 10; ++v)
-            if (m >> (v - 1) & 1u) best[m] = std::max<unsigned char>(best[m], primieraPoints(v));
+        for (int card = 1; card <= 10; ++card)
+            if (m >> (card - 1) & 1u)
+                best[m] = std::max(best[m], static_cast<unsigned char>(punti_primiera(card % 10)));
     return best;
 }();
 
@@ -57,22 +56,15 @@ int primieraTotal(Cards cards) {
     return total;
 }
 
-// One point to the couple with more; none on equal counts.
-void award(std::array<int, 2>& points, int couple0, int couple1) {
-    points[0] = couple0 > couple1;
-    points[1] = couple1 > couple0;
-}
-
 }  // namespace
 
-HandTally tallyHand(const Position& p) {
-    HandTally t;
-    award(t.carte, count(p.taken[0]), count(p.taken[1]));
-    award(t.denari, count(p.taken[0] & kCoins), count(p.taken[1] & kCoins));
-    award(t.primiera, primieraTotal(p.taken[0]), primieraTotal(p.taken[1]));
-    t.settebello = {(p.taken[0] & kSettebelloBit) != 0, (p.taken[1] & kSettebelloBit) != 0};
-    t.scope = p.scope;
-    return t;
+HandPoints tallyHand(const Position& p) {
+    const auto has = [&](int couple, Cards cards) { return count(p.taken[couple] & cards); };
+    return pointsOf({.carte = {count(p.taken[0]), count(p.taken[1])},
+                     .denari = {has(0, kCoins), has(1, kCoins)},
+                     .primiera = {primieraTotal(p.taken[0]), primieraTotal(p.taken[1])},
+                     .settebello = {has(0, kSettebelloBit), has(1, kSettebelloBit)},
+                     .scope = p.scope});
 }
 
 }  // namespace velmora::expert

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "cards.h"
+#include "game.h"
 
 namespace velmora::expert {
 
@@ -24,8 +25,7 @@ inline int lowestCard(Cards set) { return std::countr_zero(set) + 1; }
 // The four cards of each value 1..10.
 inline constexpr auto kValueCards = [] {
     std::array<Cards, 11> m{};
-    for (int v = 1; v <= 10; ++v)
-        for (int suit = 0; suit < 4; ++suit) m[v] |= bitOf(10 * suit + v);
+    for (int c = 1; c <= kCards; ++c) m[valueOf(c)] |= bitOf(c);
     return m;
 }();
 // Every card of a value lower than v.
@@ -34,8 +34,12 @@ inline constexpr auto kLowerCards = [] {
     for (int v = 2; v <= 10; ++v) m[v] = m[v - 1] | kValueCards[v - 1];
     return m;
 }();
-inline constexpr Cards kCoins = bitOf(1) | bitOf(2) | bitOf(3) | bitOf(4) | bitOf(5) | bitOf(6) | bitOf(7) |
-                                bitOf(8) | bitOf(9) | bitOf(10);
+inline constexpr Cards kCoins = [] {
+    Cards m = 0;
+    for (int c = 1; c <= kCards; ++c)
+        if (isCoin(c)) m |= bitOf(c);
+    return m;
+}();
 inline constexpr Cards kSettebelloBit = bitOf(kSettebello);
 
 inline constexpr int coupleOfSeat(int seat) { return seat & 1; }
@@ -54,14 +58,6 @@ struct PlayList {
     std::array<Play, kMaxPlays> plays;
     const Play* begin() const { return plays.data(); }
     const Play* end() const { return plays.data() + n; }
-};
-
-// Points of a finished hand per couple, by category.
-struct HandTally {
-    std::array<int, 2> carte{}, denari{}, primiera{}, settebello{}, scope{};
-    int total(int couple) const {
-        return carte[couple] + denari[couple] + primiera[couple] + settebello[couple] + scope[couple];
-    }
 };
 
 struct Position {
@@ -89,16 +85,11 @@ void forEachCapture(int card, Cards table, Take&& take);
 void legalPlays(Cards hand, Cards table, PlayList& out);
 
 // The points of a finished hand (the table already given to the last capturer).
-HandTally tallyHand(const Position& finished);
-
-// Primiera points of one card (21 for a seven ... 10 for a face card).
-int primieraPoints(int card);
-
-inline constexpr int valueOfCard(int card) { return card % 10 == 0 ? 10 : card % 10; }
+HandPoints tallyHand(const Position& finished);
 
 template <typename Take>
 void forEachCapture(int card, Cards table, Take&& take) {
-    const int v = valueOfCard(card);
+    const int v = valueOf(card);
     if (const Cards equal = table & kValueCards[v]) {
         for (Cards e = equal; e != 0; e &= e - 1) take(e & -e);
         return;
@@ -112,7 +103,7 @@ void forEachCapture(int card, Cards table, Take&& take) {
     Cards rest = lower;
     for (int i = 0; i < m; ++i, rest &= rest - 1) {
         bits[i] = rest & -rest;
-        values[i] = valueOfCard(lowestCard(rest));
+        values[i] = valueOf(lowestCard(rest));
         total += values[i];
     }
     if (total < v) return;

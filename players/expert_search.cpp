@@ -26,7 +26,7 @@ const std::array<double, 41> kWorth = [] {
     constexpr double kPrimiera[11] = {0, 0.08, 0, 0, 0, 0.04, 0.15, 0.3, 0, 0, 0};
     std::array<double, 41> w{};
     for (int c = 1; c <= 40; ++c)
-        w[c] = 0.1 + (c <= 10 ? 0.08 : 0.0) + (c == 7 ? 1.0 : 0.0) + kPrimiera[valueOfCard(c)];
+        w[c] = 0.1 + (isCoin(c) ? 0.08 : 0.0) + (c == kSettebello ? 1.0 : 0.0) + kPrimiera[valueOf(c)];
     return w;
 }();
 
@@ -38,14 +38,14 @@ double worth(Cards set) {
 
 int valueSum(Cards set) {
     int sum = 0;
-    for (; set != 0; set &= set - 1) sum += valueOfCard(lowestCard(set));
+    for (; set != 0; set &= set - 1) sum += valueOf(lowestCard(set));
     return sum;
 }
 
 // Whether a hand holds a card that takes the whole table at once.
 bool canSweep(Cards table, Cards hand) {
     if (table == 0) return false;
-    if (count(table) == 1) return (hand & kValueCards[valueOfCard(lowestCard(table))]) != 0;
+    if (count(table) == 1) return (hand & kValueCards[valueOf(lowestCard(table))]) != 0;
     const int sum = valueSum(table);
     return sum <= 10 && (hand & kValueCards[sum]) != 0;
 }
@@ -142,8 +142,8 @@ Position sampleWorld(const View& view, const std::vector<int>& unseen, Rng& rng)
 }  // namespace
 
 double outcome(const Position& p, int couple, const std::array<int, 2>& totals, int target) {
-    const HandTally t = tallyHand(p);
-    const int ours = t.total(couple), theirs = t.total(1 - couple);
+    const HandPoints t = tallyHand(p);
+    const int ours = t.total[couple], theirs = t.total[1 - couple];
     double value = ours - theirs;
     // Near the end of a match, the match is what counts.
     const int a = totals[couple] + ours, b = totals[1 - couple] + theirs;

@@ -1,5 +1,6 @@
 #include "hand_score.h"
 
+#include "cards.h"
 #include "primiera.h"
 #include "status_line.h"
 
@@ -8,19 +9,13 @@ namespace velmora {
 std::string numero(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 HandPoints puntiMano(const GameState& s) {
-    HandPoints p;
-    const auto award = [](std::array<int, 2>& points, bool first, bool second) {
-        points[0] = first ? 1 : 0;
-        points[1] = second ? 1 : 0;
-    };
-    award(p.carte, s.n_carte_prese > 20, s.n_carte_prese < 20);
-    award(p.denari, s.n_denari > 5, s.n_denari < 5);
-    award(p.primiera, s.vince_primiera == 1, s.vince_primiera == 2);
-    award(p.settebello, s.settebello, !s.settebello);
-    p.scope = {s.scope[0], s.scope[2]};
-    for (int c = 0; c < 2; ++c)
-        p.total[c] = p.carte[c] + p.denari[c] + p.primiera[c] + p.settebello[c] + p.scope[c];
-    return p;
+    // Couple 1's tallies; couple 2 holds the rest. The primiera is already decided: its
+    // winner counts one, the other none.
+    return pointsOf({.carte = {s.n_carte_prese, kCards - s.n_carte_prese},
+                     .denari = {s.n_denari, 10 - s.n_denari},
+                     .primiera = {s.vince_primiera == 1, s.vince_primiera == 2},
+                     .settebello = {s.settebello, !s.settebello},
+                     .scope = {s.scope[0], s.scope[2]}});
 }
 
 bool partitaAperta(const GameState& s) {

@@ -103,6 +103,40 @@ TEST(ExpertRules, AgreeWithTheGamesCaptureListsOnSeededPlayouts) {
     EXPECT_GT(positions, 8000);
 }
 
+// The expert counts a finished hand from its bit sets; the game from its tallies. Both
+// give the same points on every hand of seeded playouts.
+TEST(ExpertRules, CountsTheSamePointsAsTheGameOnSeededHands) {
+    struct Watcher : GameObserver {
+        int hands = 0;
+        void handScored(const GameState& s, const HandPoints& points) override {
+            Position p;
+            for (int i = 1; i <= kCards; ++i)
+                p.taken[i <= s.n_carte_prese ? 0 : 1] |= bitOf(s.carte_prese[i]);
+            p.scope = {s.scope[0], s.scope[2]};
+            const HandPoints t = expert::tallyHand(p);
+            EXPECT_EQ(t.carte, points.carte);
+            EXPECT_EQ(t.denari, points.denari);
+            EXPECT_EQ(t.primiera, points.primiera);
+            EXPECT_EQ(t.settebello, points.settebello);
+            EXPECT_EQ(t.scope, points.scope);
+            EXPECT_EQ(t.total, points.total);
+            ++hands;
+        }
+    };
+    for (const int tipo : {0, 2}) {
+        Watcher watcher;
+        HeadlessPlatform ui;
+        Random rng(21 + tipo);
+        Game game(ui, rng);
+        game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Random, Chooser::Computer,
+                        Chooser::Random};
+        game.st.tipo_gioco = tipo;
+        game.observer = &watcher;
+        sim::playHands(game, ui, 300);
+        EXPECT_EQ(watcher.hands, 300);
+    }
+}
+
 TEST(ExpertRules, ASweepCountsExceptOnTheLastPlayAndTheLastCapturerTakesTheRest) {
     Position p;
     p.hand = {bitOf(14) | bitOf(30), bitOf(23), bitOf(5), bitOf(36)};
