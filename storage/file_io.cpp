@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "regular_file.h"
+
 namespace velmora::storage {
 namespace {
 
@@ -32,6 +34,30 @@ bool writeAll(int fd, std::string_view bytes) {
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Reads from the descriptor's position, at most `limit` bytes, piece by piece;
+// with `fromALineStart`, what comes before the first line end is dropped.
+bool readFrom(int fd, std::size_t limit, bool fromALineStart,
+              const std::function<void(std::string_view)>& piece) {
+    std::vector<char> buffer(1 << 20);
+    std::size_t total = 0;
+    while (total < limit) {
+        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), limit - total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        total += static_cast<std::size_t>(n);
+        std::string_view got(buffer.data(), static_cast<std::size_t>(n));
+        if (fromALineStart) {
+            const std::size_t end = got.find('\n');
+            if (end == std::string_view::npos) continue;
+            got.remove_prefix(end + 1);
+            fromALineStart = false;
+        }
+        if (!got.empty()) piece(got);
     }
     return true;
 }
@@ -67,20 +93,24 @@ bool appendWhole(const std::string& path, std::string_view bytes, std::string& e
 
 bool readPieces(const std::string& path, std::size_t limit,
                 const std::function<void(std::string_view)>& piece, bool* missing) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    const Descriptor file{openRegularFile(path.c_str())};
     if (missing) *missing = file.fd < 0 && errno == ENOENT;
     if (file.fd < 0) return false;
-    std::vector<char> buffer(1 << 20);
-    std::size_t total = 0;
-    while (total < limit) {
-        const ssize_t n = ::read(file.fd, buffer.data(), std::min(buffer.size(), limit - total));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        total += static_cast<std::size_t>(n);
-        piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    }
-    return true;
+    return readFrom(file.fd, limit, false, piece);
+}
+
+bool readLastLines(const std::string& path, std::size_t limit,
+                   const std::function<void(std::string_view)>& piece) {
+    const Descriptor file{openRegularFile(path.c_str())};
+    if (file.fd < 0) return false;
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return false;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size <= limit) return readFrom(file.fd, limit, false, piece);
+    // One byte before the part read tells whether it starts a line.
+    const auto start = static_cast<off_t>(size - limit - 1);
+    if (::lseek(file.fd, start, SEEK_SET) != start) return false;
+    return readFrom(file.fd, limit + 1, true, piece);
 }
 
 std::string readHead(const std::string& path, std::size_t limit, bool* missing) {

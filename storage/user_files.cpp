@@ -1,7 +1,9 @@
 #include "user_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
 
 #include "file_io.h"
 #include "statistics_codec.h"
@@ -13,11 +15,17 @@ UserFiles::UserFiles(QString folder)
     : folder_(std::move(folder)),
       recorder_(statisticsPath().toStdString(), [this](const std::string& why) { failed(why); }) {}
 
-void UserFiles::makeFolder() const { QDir().mkpath(folder_); }
+bool UserFiles::makeFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder_.toStdString()), error);
+    if (!error) return true;
+    // Why the folder is missing: told rather than the missing file it leads to.
+    failed(error.message());
+    return false;
+}
 
 void UserFiles::matchEnded(const GameState& s) {
-    makeFolder();
-    recorder_.matchEnded(s);
+    if (makeFolder()) recorder_.matchEnded(s);
 }
 
 QString UserFiles::settingsPath() const { return folder_ + QStringLiteral("/Config.qzd"); }
@@ -52,10 +60,28 @@ void UserFiles::saveExpertChoice(bool expert) {
     saveOwnSettings(settings);
 }
 
+std::optional<QString> UserFiles::replaceablePath(const QString& path) const {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) {
+        if (!info.exists() || info.isFile()) return path;
+        return std::nullopt;
+    }
+    // A link is followed only to a regular file of this folder, never elsewhere.
+    const QFileInfo target(info.symLinkTarget());
+    if (target.isFile() && !target.isSymLink() &&
+        QFileInfo(target.absolutePath()).canonicalFilePath() == QFileInfo(folder_).canonicalFilePath())
+        return target.absoluteFilePath();
+    return std::nullopt;
+}
+
 void UserFiles::replaceWhole(const QString& path, const std::string& bytes) {
+    if (!makeFolder()) return;
+    const std::optional<QString> replaced = replaceablePath(path);
+    if (!replaced)
+        return failed(QFileInfo(path).fileName().toStdString() +
+                      " is not a regular file of this folder and is left as it is");
     // Unbuffered, so that a short write (a full disk) is seen before the rename.
-    makeFolder();
-    QSaveFile file(path);
+    QSaveFile file(*replaced);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString().toStdString());
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
@@ -64,9 +90,11 @@ void UserFiles::replaceWhole(const QString& path, const std::string& bytes) {
 }
 
 std::optional<MatchCount> UserFiles::countMatches(const std::string& key) const {
+    // The newest records are at the end: a file over the limit is read from its tail,
+    // so a match just recorded always counts.
     StatisticsCounter counter(key);
-    if (!readPieces(statisticsPath().toStdString(), kStatisticsReadLimit,
-                    [&counter](std::string_view piece) { counter.feed(piece); }))
+    if (!readLastLines(statisticsPath().toStdString(), kStatisticsReadLimit,
+                       [&counter](std::string_view piece) { counter.feed(piece); }))
         return std::nullopt;
     counter.finish();
     return MatchCount{counter.won(), counter.notWon()};

@@ -61,8 +61,13 @@ private:
     void failed(const std::string& why);
     // Writes beside the file and renames over it: a failure leaves the old one whole.
     void replaceWhole(const QString& path, const std::string& bytes);
-    // The user's data folder of an installed program may not exist yet.
-    void makeFolder() const;
+    // The file to replace for `path`: itself when it is a regular file or missing,
+    // the target of a link to a regular file of this folder; nothing for anything
+    // else (a link elsewhere, a dangling link, a pipe, a device, a folder).
+    std::optional<QString> replaceablePath(const QString& path) const;
+    // The user's data folder of an installed program may not exist yet; false
+    // (and told) when it cannot be made.
+    bool makeFolder();
 
     QString folder_;
     StatisticsRecorder recorder_;

@@ -3,7 +3,9 @@
 #include "user_files.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "child_process.h"
 #include "file_bytes.h"
 #include "file_io.h"
 #include "folders.h"
@@ -163,9 +166,36 @@ TEST(UserFiles, AFolderThatCannotBeWrittenIsToldOnce) {
     EXPECT_EQ(notices, 1);
     EXPECT_TRUE(files.cannotSave());
     EXPECT_TRUE(notice.contains(dir.path() + "/plain/velmora")) << notice.toStdString();
+    // Why: the folder cannot be made, not that a file in it is missing.
+    EXPECT_TRUE(notice.contains("Not a directory")) << notice.toStdString();
     EXPECT_FALSE(files.countMatches("Tom-Maria").has_value());
 }
 
+// Both the program's folder and the user's data folder read-only: the notice
+// says the folder is refused, not that a file is missing. Run as an ordinary user
+// (the administrator may write anywhere).
+TEST(UserFiles, BothFoldersReadOnlyAreToldWithTheirReason) {
+    QTemporaryDir dir;
+    const QString program = dir.path() + "/program", data = dir.path() + "/data";
+    QDir().mkpath(program);
+    QDir().mkpath(data);
+    ::chmod(dir.path().toUtf8().constData(), 0755);
+    ::chmod(program.toUtf8().constData(), 0555);
+    ::chmod(data.toUtf8().constData(), 0555);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "no ordinary user to run as";
+    const int status = velmora::testing::inChild([&] {
+        if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) return 3;
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        UserFiles files(dataFolder(program));
+        QString notice;
+        files.onCannotSave = [&](const QString& text) { notice = text; };
+        files.saveSettings(Settings{});
+        if (!files.folder().startsWith(data)) return 4;
+        return notice.contains("(Permission denied)") ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
 TEST(UserFiles, FilesThatAreFoldersAreNeitherReadNorWritten) {
     Files f;
     QDir().mkpath(f.files.settingsPath());
@@ -176,6 +206,104 @@ TEST(UserFiles, FilesThatAreFoldersAreNeitherReadNorWritten) {
     f.newGame("Tom-Maria", 1, 0);
     EXPECT_EQ(f.notices, 1);
     EXPECT_TRUE(QFileInfo(f.files.settingsPath()).isDir());
+}
+
+// A named pipe in place of a user's file would hold the start for ever: only
+// regular files are read, and nothing waits.
+TEST(UserFiles, NamedPipesAreNotReadAndHoldNothing) {
+    Files f;
+    for (const QString& path : {f.files.settingsPath(), f.files.expertChoicePath(), f.files.statisticsPath()})
+        ASSERT_EQ(::mkfifo(path.toUtf8().constData(), 0644), 0);
+    const int status = velmora::testing::inChild([&] {
+        const bool defaults = f.files.loadSettings() == Settings{} && !f.files.loadExpertChoice() &&
+                              f.files.loadOwnSettings().toBytes().isEmpty();
+        return defaults && !f.files.countMatches("Tom-Maria").has_value() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "-1: a read of a named pipe hung";
+}
+
+// A link is followed on save only to a regular file of the same folder; anything
+// else is left as it is and told once.
+TEST(UserFiles, ALinkIsFollowedOnlyToARegularFileOfItsFolder) {
+    QTemporaryDir elsewhere;
+    const std::string outside = (elsewhere.path() + "/Config.qzd").toStdString();
+    enum Kind { FileHere, FileElsewhere, Dangling, Folder, PipeElsewhere, LinkToLink, Pipe };
+    const struct {
+        const char* what;
+        Kind kind;
+        bool replaced;
+    } cases[] = {
+        {"a link to a file of the folder", FileHere, true},
+        {"a link to a file of another folder", FileElsewhere, false},
+        {"a dangling link", Dangling, false},
+        {"a link to a folder", Folder, false},
+        {"a link to a named pipe elsewhere", PipeElsewhere, false},
+        {"a link to a link to a file of the folder", LinkToLink, false},
+        {"a named pipe", Pipe, false},
+    };
+    namespace fs = std::filesystem;
+    const Settings tom{30, 101, "Tom", 2, 2, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files f;
+        const fs::path folder = f.dir.path().toStdString(), config = f.files.settingsPath().toStdString();
+        fs::path target;
+        switch (c.kind) {
+            case FileHere:
+            case LinkToLink:
+                target = folder / "mine.qzd";
+                velmora::testing::writeFileBytes(target, "old");
+                if (c.kind == LinkToLink) {
+                    fs::create_symlink(target, folder / "link.qzd");
+                    target = folder / "link.qzd";
+                }
+                break;
+            case FileElsewhere:
+                target = outside;
+                velmora::testing::writeFileBytes(target, "old");
+                break;
+            case Dangling:
+                target = folder / "gone.qzd";
+                break;
+            case Folder:
+                target = elsewhere.path().toStdString();
+                break;
+            case PipeElsewhere:
+                target = elsewhere.path().toStdString() + "/pipe";
+                if (!fs::exists(target)) {
+                    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+                }
+                break;
+            case Pipe:
+                ASSERT_EQ(::mkfifo(config.c_str(), 0644), 0);
+                break;
+        }
+        if (c.kind != Pipe) fs::create_symlink(target, config);
+        f.files.saveSettings(tom);
+        f.files.saveSettings(tom);
+        EXPECT_EQ(f.notices, c.replaced ? 0 : 1) << f.notice.toStdString();
+        EXPECT_EQ(fs::is_symlink(config), c.kind != Pipe);
+        if (c.kind == Pipe) {
+            EXPECT_TRUE(fs::is_fifo(config));
+        }
+        if (c.kind == FileHere) {
+            EXPECT_EQ(contents(QString::fromStdString(target.string())), writeSettings(tom));
+        }
+        if (c.kind == FileElsewhere || c.kind == LinkToLink) {
+            EXPECT_EQ(velmora::testing::fileBytes(c.kind == LinkToLink ? folder / "mine.qzd" : target),
+                      "old");
+        }
+        if (c.kind == Dangling) {
+            EXPECT_FALSE(fs::exists(target));
+        }
+    }
+    // The game's own settings file is guarded the same way.
+    Files f;
+    velmora::testing::writeFileBytes(outside, "old");
+    std::filesystem::create_symlink(outside, f.files.expertChoicePath().toStdString());
+    f.files.saveExpertChoice(true);
+    EXPECT_EQ(velmora::testing::fileBytes(outside), "old");
+    EXPECT_EQ(f.notices, 1);
 }
 
 TEST(UserFiles, AFullDiskLeavesTheOldFilesWhole) {
@@ -218,12 +346,33 @@ TEST(UserFiles, HugeFilesAreReadToALimit) {
     // Sparse files of a gigabyte of zeros after their content: read up to a limit only.
     for (const QString& path : {f.files.statisticsPath(), f.files.settingsPath()})
         std::filesystem::resize_file(path.toStdString(), 1ull << 30);
-    const auto count = f.files.countMatches("Tom-Maria");
-    ASSERT_TRUE(count.has_value());
-    EXPECT_EQ(count->won, 1);
-    EXPECT_EQ(count->notWon, 0);
     // The zeros after the six lines are no part of any value.
     EXPECT_EQ(f.files.loadSettings(), (Settings{30, 0, "Tom", 2, 0, 1}));
+    // A match recorded after the limit counts: the tail of the file is read, where
+    // the newest records are (the oldest, a gigabyte before, no longer count).
+    f.newGame("Tom-Maria", 3, 11);
+    const auto count = f.files.countMatches("Tom-Maria");
+    ASSERT_TRUE(count.has_value());
+    EXPECT_EQ(count->won, 0);
+    EXPECT_EQ(count->notWon, 1);
+    EXPECT_EQ(f.notices, 0);
+}
+
+// The tail of a file is read from the first line that starts within it.
+TEST(UserFiles, TheLastLinesOfAFile) {
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/lines").toStdString();
+    velmora::testing::writeFileBytes(path, "aa\nbb\ncc\n");
+    const struct {
+        std::size_t limit;
+        const char* read;
+    } cases[] = {{2, ""},         {3, "cc\n"},         {4, "cc\n"},         {5, "cc\n"},
+                 {6, "bb\ncc\n"}, {9, "aa\nbb\ncc\n"}, {99, "aa\nbb\ncc\n"}};
+    for (const auto& c : cases) {
+        std::string read;
+        ASSERT_TRUE(readLastLines(path, c.limit, [&](std::string_view piece) { read.append(piece); }));
+        EXPECT_EQ(read, c.read) << c.limit;
+    }
 }
 
 }  // namespace
