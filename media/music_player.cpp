@@ -70,11 +70,12 @@ void MusicPlayer::fillCaptions() {
         menu_.enabled[k] = readPlayableMidi(pathOf(k)) != nullptr;
         ++k;
     }
+    menu_.sequentialEnabled = anyPlayable();
     changed();
 }
 
 void MusicPlayer::startMusic() {
-    if (musica_ == kSequentialMode) {
+    if (musica_ == kSequentialMode && anyPlayable()) {
         menu_.none = false;
         menu_.sequential = true;
         brano_ = 0;
@@ -98,10 +99,12 @@ void MusicPlayer::startMusic() {
             return;
         }
     }
-    // No music, also for a choice that cannot be played.
+    // No music, also for a choice that cannot be played: the menu shows what is
+    // heard, and the next write stores it.
     checkOnly(0);
     menu_.none = true;
     menu_.sequential = false;
+    musica_ = 0;
     changed();
 }
 
@@ -116,6 +119,8 @@ void MusicPlayer::choosePiece(int index) {
 }
 
 void MusicPlayer::chooseSequential() {
+    // Nothing to play in sequence: the entry is disabled, and the choice in force stays.
+    if (!anyPlayable()) return changed();
     checkOnly(0);
     menu_.none = false;
     menu_.sequential = true;

@@ -21,6 +21,7 @@ inline constexpr int kSequentialMode = 101;
 // What the Music menu shows; entries are indexed 1..17.
 struct MusicMenu {
     bool none = false, sequential = false;
+    bool sequentialEnabled = false;  // only when some entry can play
     std::array<bool, kPieces + 1> checked{};
     std::array<bool, kPieces + 1> enabled{};
     std::array<std::string, kPieces + 1> captions;

@@ -190,6 +190,7 @@ void VelmoraApp::markMusic() {
     const media::MusicMenu& menu = music_.menu();
     w.musicEntry(0)->setChecked(menu.none);
     w.musicSequential()->setChecked(menu.sequential);
+    w.musicSequential()->setEnabled(menu.sequentialEnabled);
     for (int i = 1; i <= media::kPieces; ++i)
         w.setMusicEntry(i, QString::fromStdString(menu.captions[i]), menu.enabled[i], menu.checked[i]);
 }

@@ -174,7 +174,7 @@ TEST(MusicMenu, AtStartTheSavedChoicePlays) {
         {4, 0.5, 9, {9}, "start Piece 09"},
         {4, 0.999, 17, {17}, "start Piece 17"},
         {17, 0.1, 2, {2}, "start Piece 02"},
-        {55, 0.1, 55, {}, ""},  // no such choice: no music
+        {55, 0.1, 0, {}, ""},  // no such choice: no music, and 0 is the choice in force
     };
     for (const auto& c : cases) {
         Rules r;
@@ -195,6 +195,38 @@ TEST(MusicMenu, AtStartTheSavedChoicePlays) {
     few.player.startMusic();
     EXPECT_EQ(few.musica, 3);
     EXPECT_EQ(few.device.log.back(), "start two");
+}
+
+// Without a piece that can play, the menu shows what is heard: no music, the
+// sequential entry neither checked nor available, and a write stores 0.
+TEST(MusicMenu, WithoutAPlayablePieceNoMusicIsShown) {
+    for (const bool broken : {false, true}) {
+        for (const int saved : {kSequentialMode, 4}) {
+            SCOPED_TRACE(std::string(broken ? "broken pieces, saved " : "no pieces, saved ") +
+                         std::to_string(saved));
+            Rules r(std::vector<std::string>{});
+            if (broken) {
+                writeFile(r.dir.path / "one.mid", Bytes{'M', 'T', 'h', 'd'});
+                r.player.fillCaptions();
+            }
+            r.musica = saved;
+            r.player.startMusic();
+            EXPECT_EQ(r.musica, 0);
+            EXPECT_TRUE(r.player.menu().none);
+            EXPECT_FALSE(r.player.menu().sequential);
+            EXPECT_FALSE(r.player.menu().sequentialEnabled);
+            EXPECT_TRUE(r.checked().empty());
+            r.player.chooseSequential();
+            EXPECT_EQ(r.musica, 0);
+            EXPECT_TRUE(r.player.menu().none);
+            EXPECT_FALSE(r.player.menu().sequential);
+            EXPECT_EQ(r.writes, 0);
+            for (const std::string& command : r.device.log)
+                EXPECT_EQ(command.rfind("start", 0), std::string::npos);
+        }
+    }
+    Rules some({"one"});
+    EXPECT_TRUE(some.player.menu().sequentialEnabled);
 }
 
 // The real device and renderer: the sequence is heard moving on at each end.
