@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "auto_user.h"
 #include "file_bytes.h"
+#include "midi_bytes.h"
 #include "qt_fixture.h"
 #include "statistics_codec.h"
 
@@ -74,7 +76,11 @@ double barShare(QWidget* frame, double x, QColor colour) {
 }
 
 TEST(UserFiles, SettingsSurviveANewStart) {
-    TestProgram first;
+    // A piece to play, so that sequential music can be chosen.
+    QTemporaryDir folder;
+    QDir().mkpath(folder.path() + "/music");
+    velmora::testing::writeFile((folder.path() + "/music/one.mid").toStdString(), velmora::testing::tune(4));
+    TestProgram first({1280, 900}, folder.path());
     qt::TableWindow& w = first.ui().window();
     w.menuAction(Menu::Rate3)->trigger();
     w.menuAction(Menu::TipoGioco2)->trigger();
@@ -86,7 +92,7 @@ TEST(UserFiles, SettingsSurviveANewStart) {
     QTest::keyClick(panel.Text5, Qt::Key_Return);
     EXPECT_EQ(contents(settingsFile(first)), " 30 \r\n 101 \r\nZo\xebyy\r\n 2 \r\n 2 \r\n 100 \r\n");
 
-    TestProgram again({1280, 900}, first.folder.path());
+    TestProgram again({1280, 900}, folder.path());
     const GameState& s = again.st();
     EXPECT_EQ(s.velocita, 30);
     EXPECT_EQ(s.musica, 101);
@@ -101,6 +107,20 @@ TEST(UserFiles, SettingsSurviveANewStart) {
     EXPECT_TRUE(w2.menuAction(Menu::Score2)->isChecked());
     EXPECT_TRUE(w2.musicSequential()->isChecked());
     EXPECT_EQ(again.app->panel().Text5->text(), QStringLiteral("Zo\u00ebyy"));
+}
+
+// Sequential music saved, but no piece to play: the menu shows no music, and the
+// next write stores it.
+TEST(UserFiles, SequentialModeWithoutAPieceShowsNoMusic) {
+    TestProgram first;
+    write(settingsFile(first), " 20 \r\n 101 \r\nTom\r\n 1 \r\n 0 \r\n 100 \r\n");
+    TestProgram p({1280, 900}, first.folder.path());
+    qt::TableWindow& w = p.ui().window();
+    EXPECT_FALSE(w.musicSequential()->isChecked());
+    EXPECT_FALSE(w.musicSequential()->isEnabled());
+    EXPECT_TRUE(w.musicEntry(0)->isChecked());
+    w.menuAction(Menu::Score2)->trigger();
+    EXPECT_EQ(contents(settingsFile(p)), " 20 \r\n 0 \r\nTom\r\n 2 \r\n 0 \r\n 100 \r\n");
 }
 
 TEST(UserFiles, AFileOutsideTheSetsGivesDefaultsAndAFactorOf85IsKept) {
