@@ -89,7 +89,8 @@ public:
     virtual bool shows() const { return true; }
 
     // The window: outer size in twips (for the screen check and the narrow side hands),
-    // the size of the card picture and the scale factors the card size is taken from.
+    // the size of the card picture and the scale factors the card size is taken from:
+    // the largest at which the whole table fits the drawing area.
     virtual double outerWidthTwips() const = 0;
     virtual double outerHeightTwips() const = 0;
     virtual Size cardImageSize() const = 0;

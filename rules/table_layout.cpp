@@ -1,5 +1,7 @@
 #include "table_layout.h"
 
+#include <algorithm>
+
 #include "cards.h"
 #include "movement.h"
 #include "table_order.h"
@@ -13,8 +15,12 @@ void imposta_geometria(Game& g) {
     s.centro_x = s.larghezza_area / 2;
     s.centro_y = s.altezza_area / 2;
     const Size image = g.ui.cardImageSize();
-    s.larghezza_carta = image.width * s.scala_carte * g.ui.factorX();
-    s.altezza_carta = image.height * s.scala_carte * g.ui.factorY();
+    // The platform's factors give the largest cards at which the whole table fits: a
+    // card factor above 1 from the settings file would lay table cards over the hands
+    // and run off the window, so it is used only up to that size (and kept as read).
+    const double factor = std::min(s.scala_carte, 1.0);
+    s.larghezza_carta = image.width * factor * g.ui.factorX();
+    s.altezza_carta = image.height * factor * g.ui.factorY();
     const double w = s.larghezza_carta, h = s.altezza_carta;
     s.tavolo_x = s.centro_x - 2 * w - 6;
     s.tavolo_y = s.centro_y - 1.5 * h - 4;

@@ -4,7 +4,9 @@
 // another, with cards of the pictures' shape.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
+#include <cstdlib>
 #include <set>
 
 #include "movement.h"
@@ -65,17 +67,29 @@ std::vector<Item> tableItems(TestProgram& p) {
     return items;
 }
 
-class Layout : public ::testing::TestWithParam<QSize> {};
+struct LayoutCase {
+    QSize screen;
+    const char* hundredths = "100";  // the card factor in "Config.qzd"
+};
+
+class Layout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(Layout, WholeTableFits) {
-    const QSize screen = GetParam();
+    const LayoutCase c = GetParam();
     for (int tipo : {0, 2}) {
         SCOPED_TRACE("game type " + std::to_string(tipo));
-        TestProgram p(QSize(screen.width(), screen.height() - 25));  // less the menu bar
-        p.st().tipo_gioco = tipo;
-        p.st().carte_mano = tipo == 2 ? 10 : 9;
+        TestProgram first;
+        QFile config(first.folder.filePath(QStringLiteral("Config.qzd")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QByteArray(" 20 \r\n 0 \r\nPlayer\r\n 1 \r\n ") + QByteArray::number(tipo) + " \r\n " +
+                     c.hundredths + " \r\n");
+        config.close();
+        TestProgram p(QSize(c.screen.width(), c.screen.height() - 25),
+                      first.folder.path());  // less the menu bar
+        ASSERT_EQ(p.st().scala_carte, std::atof(c.hundredths) / 100);
         p.setUpMatch();
         const GameState& s = p.st();
+        ASSERT_EQ(s.carte_mano, tipo == 2 ? 10 : 9);
         EXPECT_NEAR(s.altezza_carta / s.larghezza_carta, 1.86, 0.02);
         const QRectF area(0, 0, p.ui().drawingWidth(), p.ui().drawingHeight());
         const auto items = tableItems(p);
@@ -90,12 +104,17 @@ TEST_P(Layout, WholeTableFits) {
     }
 }
 
+// Every supported screen at the usual card factor; the largest factor the file
+// accepts (3) on the smallest screen, and 1.5 on a common one.
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
-                                           QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)),
+                         ::testing::Values(LayoutCase{{1024, 768}}, LayoutCase{{1280, 1024}},
+                                           LayoutCase{{1366, 768}}, LayoutCase{{1920, 1080}},
+                                           LayoutCase{{2560, 1440}}, LayoutCase{{3840, 2160}},
+                                           LayoutCase{{1024, 768}, "300"}, LayoutCase{{1920, 1080}, "150"}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                             return std::to_string(info.param.screen.width()) + "x" +
+                                    std::to_string(info.param.screen.height()) + "_factor" +
+                                    info.param.hundredths;
                          });
 
 TEST(Layout, CardSizeFollowsTheWindowOnce) {

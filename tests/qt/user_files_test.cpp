@@ -21,6 +21,7 @@
 #include "midi_bytes.h"
 #include "qt_fixture.h"
 #include "statistics_codec.h"
+#include "ui_scale.h"
 
 using namespace velmora;
 using velmora::testing::AutoUser;
@@ -135,6 +136,31 @@ TEST(UserFiles, AFileOutsideTheSetsGivesDefaultsAndAFactorOf85IsKept) {
     EXPECT_EQ(p.st().scala_carte, 0.85);
     p.ui().window().menuAction(Menu::Score2)->trigger();
     EXPECT_EQ(contents(settingsFile(p)), " 15 \r\n 0 \r\nTom\r\n 2 \r\n 2 \r\n 85 \r\n");
+}
+
+// A card factor above 1 (set by hand in the file) is used only as far as the table
+// fits the window; the file keeps it as it was read.
+TEST(UserFiles, ACardFactorIsUsedAsFarAsTheTableFitsAndKeptAsRead) {
+    const struct {
+        const char* hundredths;
+        double factor, widthShare;  // the card's width against the largest that fits
+    } cases[] = {{"300", 3, 1}, {"150", 1.5, 1}, {"50", 0.5, 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hundredths);
+        TestProgram first;
+        write(settingsFile(first),
+              std::string(" 20 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n ") + c.hundredths + " \r\n");
+        const QSize area(1024, 743);
+        TestProgram p(area, first.folder.path());
+        p.setUpMatch();
+        EXPECT_EQ(p.st().scala_carte, c.factor);
+        const QSize fits = qt::cardSizeFor(area);
+        EXPECT_NEAR(p.st().larghezza_carta, fits.width() * c.widthShare, 1e-9);
+        EXPECT_NEAR(p.st().altezza_carta, fits.height() * c.widthShare, 1e-9);
+        p.ui().window().menuAction(Menu::Rate3)->trigger();
+        EXPECT_EQ(contents(settingsFile(p)),
+                  std::string(" 30 \r\n 0 \r\nTom\r\n 1 \r\n 0 \r\n ") + c.hundredths + " \r\n");
+    }
 }
 
 TEST(UserFiles, NewGameAppendsTheMatch) {
