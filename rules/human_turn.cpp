@@ -39,10 +39,10 @@ int tableCardAt(const GameState& s, double x, double y) {
     return 0;
 }
 
-void toggleMark(Game& g, double x, double y) {
+}  // namespace
+
+void toggleTableMark(Game& g, int c) {
     GameState& s = g.st;
-    const int c = tableCardAt(s, x, y);
-    if (c == 0) return;
     CardImage& image = s.carta[c];
     image.sel = !image.sel;
     if (s.righe_tavolo > kRows) {
@@ -56,6 +56,20 @@ void toggleMark(Game& g, double x, double y) {
     ++s.mark_changes;
 }
 
+void playHandCard(Game& g, int k) {
+    GameState& s = g.st;
+    selectCard(s, 1, k);
+    g.ui.playCardSound();
+    s.blocco = 100;
+    paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));
+    segna_giocata(s, 1, k);
+    ridisegno_carte(g);
+}
+
+bool userMayPlay(const GameState& s) { return s.giocatore < 2 && s.blocco != 100; }
+
+namespace {
+
 void chooseHandCard(Game& g, double x, double y) {
     GameState& s = g.st;
     const int n = s.carte_mano;
@@ -67,13 +81,7 @@ void chooseHandCard(Game& g, double x, double y) {
     if (k == n + 1 || s.mani[k][1] > kPlayed) --k;
     // Something else painted over an empty slot must never play a card twice.
     if (k < 1 || !inHand(s.mani[k][1])) return;
-
-    selectCard(s, 1, k);
-    g.ui.playCardSound();
-    s.blocco = 100;
-    paintCard(g, s.carta_giocata, playSpotLeft(s), playSpotTop(s));
-    segna_giocata(s, 1, k);
-    ridisegno_carte(g);
+    playHandCard(g, k);
 }
 
 // The table cards marked "SEL", in table order, into prese.
@@ -113,12 +121,12 @@ void Form_MouseDown(Game& g, double x, double y) {
             y < s.centro_y + h / 2)
             return pesca_dal_mazzo(g);
     }
-    if (!(s.giocatore < 2 && s.blocco != 100)) return;
+    if (!userMayPlay(s)) return;
     // Table cards are marked only while the turn waits for marks: a mark made during
     // the deal or the opening pauses would outlive the play it was never meant for.
-    if (s.stato_input == InputState::Verifica)
-        toggleMark(g, x, y);
-    else if (s.stato_input == InputState::Gioco1)
+    if (s.stato_input == InputState::Verifica) {
+        if (const int c = tableCardAt(s, x, y)) toggleTableMark(g, c);
+    } else if (s.stato_input == InputState::Gioco1)
         chooseHandCard(g, x, y);
 }
 

@@ -11,6 +11,12 @@ namespace velmora {
 
 // Mouse-down on the table window at (x, y) in drawing units; the button does not matter.
 void Form_MouseDown(Game& g, double x, double y);
+// What a click on hand position k of the user does (the keyboard does the same).
+void playHandCard(Game& g, int k);
+// What a click on a table card does while marks are awaited: marks or unmarks it.
+void toggleTableMark(Game& g, int card);
+// True while a click of the user on the hand or the table may act.
+bool userMayPlay(const GameState& s);
 // A click on the deck during the cut: draws the card at deck position pos_mano.
 void pesca_dal_mazzo(Game& g);
 // The user's turn: waits for a card and, when it can capture, for a legal marking.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QToolTip>
+#include <algorithm>
 
 // own
 #include "card_pictures.h"
@@ -118,6 +119,8 @@ void PartnerPanel::build() {
     static const char* const names[] = {"", "Matteo", "Maria", "Carlo"};
     for (int i = 1; i <= 3; ++i) {
         Labels[i] = new QLabel(QString::fromLatin1(names[i]), Partner);
+        // The round button beside a name has no text of its own: the name says what it chooses.
+        Option1[i + 1]->setAccessibleName(Labels[i]->text());
         Labels[i]->setToolTip(QString::fromLatin1(kLabelTip));
         Labels[i]->setMouseTracking(true);
         Labels[i]->installEventFilter(this);
@@ -129,6 +132,13 @@ void PartnerPanel::build() {
     OKPartner->setStyleSheet(
         QStringLiteral("QPushButton { background-color: yellow; color: black; font-weight: bold; }"));
     connect(OKPartner, &QPushButton::clicked, this, [this] { okClicked(); });
+    // From the keyboard: Tab goes name, partner choices (arrows among them), OK;
+    // Enter anywhere but in the name box presses OK (there it confirms the name).
+    for (int i = 1; i <= 4; ++i) Option1[i]->installEventFilter(this);
+    OKPartner->installEventFilter(this);
+    // The choices in the order they lie, top to bottom.
+    const std::array<QWidget*, 6> order{Text5, Option1[2], Option1[3], Option1[4], Option1[1], OKPartner};
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     FrameAdv = new StatisticsChart(area);
     FrameAdv->setFrameShape(QFrame::Box);
@@ -360,6 +370,14 @@ bool PartnerPanel::eventFilter(QObject* watched, QEvent* event) {
                 confirmName();
                 return true;
             }
+        }
+    }
+    if (type == QEvent::KeyPress &&
+        (watched == OKPartner || std::find(Option1.begin() + 1, Option1.end(), watched) != Option1.end())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OKPartner->click();
+            return true;
         }
     }
     if ((watched == PlAdv || watched == Adv) && type == QEvent::MouseButtonPress)

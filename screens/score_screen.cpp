@@ -46,6 +46,10 @@ ScoreScreen::ScoreScreen() {
     continua_ = game->addAction(QStringLiteral("Continue"));
     newgame_ = game->addAction(QStringLiteral("New Game"));
     quit_ = game->addAction(QStringLiteral("EXIT"));
+    // Shortcuts beside Enter, which presses the default button.
+    continua_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    newgame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(continua_, &QAction::triggered, this, [this] {
         if (onContinue) onContinue();
     });
@@ -191,10 +195,17 @@ void ScoreScreen::show() {
     activateWindow();
 }
 
-void ScoreScreen::hide() { QMainWindow::hide(); }
+void ScoreScreen::hide() { hideAndHandBack(); }
+
+void ScoreScreen::hideAndHandBack() {
+    const bool wasActive = isActiveWindow();
+    QMainWindow::hide();
+    // The keys go back to the table, also where no window manager activates it.
+    if (wasActive && onHiddenWhileActive) onHiddenWhileActive();
+}
 
 void ScoreScreen::unload() {
-    QMainWindow::hide();
+    hideAndHandBack();
     for (auto& [index, label] : labels_) delete label;
     labels_.clear();
     for (QLabel* l : lblTot_) l->hide();

@@ -61,6 +61,8 @@ public:
     double d(double v) const { return v * scale_; }
 
     std::function<void()> onContinue, onNewGame, onExit, onCloseBox;
+    // Told when the window goes away while it had the keyboard.
+    std::function<void()> onHiddenWhileActive;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +70,7 @@ protected:
 
 private:
     void load();
+    void hideAndHandBack();
     QLabel* newLabel(int index, double x, double y, double w, double h);
     static void styleRowLabel(QLabel* label, double fontPixels, QColor back);
     int bottomOf(int index) const;

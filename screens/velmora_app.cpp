@@ -30,6 +30,8 @@ VelmoraApp::VelmoraApp(QString programDir)
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);
     score_ = std::make_unique<ScoreScreen>();
     platform_.setScoreWindow(score_.get());
+    keyboard_ = std::make_unique<TableKeyboard>(platform_, game_);
+    platform_.onWaitStarts = [this](Wait) { keyboard_->refresh(); };
 
     qt::TableWindow& w = platform_.window();
     w.onCommand = [this](qt::Command c, int index) { command(c, index); };
@@ -65,6 +67,7 @@ VelmoraApp::VelmoraApp(QString programDir)
         platform_.requestQuit();
     };
     score_->onCloseBox = [this] { platform_.requestQuit(); };
+    score_->onHiddenWhileActive = [this] { platform_.window().activateWindow(); };
     // A window destroyed from outside ends the program as its close box does.
     windowWatch_ = std::make_unique<qt::WindowWatch>(std::vector<QWidget*>{&w, score_.get()},
                                                      [this] { platform_.requestQuit(); });

@@ -19,6 +19,7 @@
 #include "qt_platform.h"
 #include "random.h"
 #include "score_screen.h"
+#include "table_keyboard.h"
 #include "user_files.h"
 #include "window_watch.h"
 
@@ -74,6 +75,7 @@ public:
     void chooseComputerPlayers(bool expert);
     bool expertChosen() const { return game_.computerSeatsNextMatch == Chooser::Expert; }
     Hint& hint() { return hint_; }
+    TableKeyboard& keyboard() { return *keyboard_; }
 
 private:
     // Where a file the program reads beside itself is (the music folder, the card sound).
@@ -96,6 +98,7 @@ private:
     Game game_;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
+    std::unique_ptr<TableKeyboard> keyboard_;
     std::unique_ptr<qt::WindowWatch> windowWatch_;
     media::AudioRenderer renderer_;
     media::SequencerDevice device_{renderer_};

@@ -1,6 +1,7 @@
 #include "drawing_area.h"
 
 // Qt
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -87,6 +88,32 @@ QRgb DrawingArea::pixel(double x, double y) {
     return surface_.pixel(device);
 }
 
+QColor DrawingArea::focusRingColour() {
+    // Cyan: none of the table's own colours (the red marks, the blue hint, the
+    // names' colours), and bright on the green and on the cards alike.
+    return QColor(0, 255, 255);
+}
+
+int DrawingArea::ringWidth() const { return std::max(3, px(std::min(ring_.width(), ring_.height()) / 20)); }
+
+QRect DrawingArea::ringRect() const {
+    const int t = ringWidth();
+    return ring_.toAlignedRect().adjusted(-t, -t, t, t);
+}
+
+void DrawingArea::setFocusRing(const QRectF& box) {
+    if (box == ring_) return;
+    if (focusRingShown()) update(ringRect());
+    ring_ = box;
+    if (focusRingShown()) update(ringRect());
+}
+
+void DrawingArea::setKeyboardInUse(bool inUse) {
+    if (inUse == keyboardInUse_) return;
+    keyboardInUse_ = inUse;
+    if (!ring_.isEmpty()) update(ringRect());
+}
+
 void DrawingArea::paintEvent(QPaintEvent* event) {
     sync();
     QPainter p(this);
@@ -94,6 +121,17 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         p.drawImage(QRectF(r), surface_,
                     QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (focusRingShown()) {
+        // A cyan band with a thin black edge inside, so it shows on a white card too.
+        const int t = ringWidth();
+        const QRect outer = ringRect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        const QRegion band = QRegion(outer).subtracted(QRegion(outer.adjusted(t, t, -t, -t)));
+        for (const QRect& r : band) p.fillRect(r, focusRingColour());
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(outer.adjusted(t, t, -t - 1, -t - 1));
+    }
     if (!painted_) {
         painted_ = true;
         if (onFirstPaint) onFirstPaint();
@@ -122,7 +160,26 @@ void DrawingArea::resizeEvent(QResizeEvent* event) {
     if (onResized && event->oldSize() != event->size()) onResized(event->oldSize());
 }
 
+bool DrawingArea::event(QEvent* event) {
+    // Tab moves the focus among the table's cards, not to another control.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && onKey) {
+            setKeyboardInUse(true);
+            if (onKey(key)) return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void DrawingArea::keyPressEvent(QKeyEvent* event) {
+    setKeyboardInUse(true);
+    if (onKey && onKey(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
+    setKeyboardInUse(false);
     if (onMouseDown) onMouseDown(event->position().x(), event->position().y());
     event->accept();
 }

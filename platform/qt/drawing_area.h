@@ -30,6 +30,16 @@ public:
     void print(double x, double y, const QString& text, QColor colour, double points);
     QRgb pixel(double x, double y);
 
+    // The keyboard's focus ring, drawn over the surface (never into it, so the
+    // pixels the game reads stay its own) and only once a key has been pressed on
+    // the area; a mouse press hides it again. An empty box: no ring.
+    void setFocusRing(const QRectF& box);
+    bool focusRingShown() const { return keyboardInUse_ && !ring_.isEmpty(); }
+    static QColor focusRingColour();
+
+    // Raised by a key pressed on the area (Tab included); true when it was used.
+    std::function<bool(QKeyEvent*)> onKey;
+
     // Raised by a mouse-down of any button and by a mouse move, in surface pixels.
     std::function<void(double, double)> onMouseDown;
     std::function<void()> onMouseMove;
@@ -39,7 +49,9 @@ public:
     std::function<void()> onFirstPaint;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -49,10 +61,16 @@ private:
     // Brings the image to the area's size, keeping what is drawn.
     void sync();
     static QRect box(double x1, double y1, double x2, double y2);
+    // The ring's outer rectangle and its line width, in pixels.
+    QRect ringRect() const;
+    int ringWidth() const;
+    void setKeyboardInUse(bool inUse);
 
     QImage surface_;
     QColor background_;
     bool painted_ = false;
+    QRectF ring_;
+    bool keyboardInUse_ = false;
 };
 
 }  // namespace velmora::qt

@@ -175,6 +175,7 @@ void QtPlatform::startTimer(int milliseconds) {
 }
 
 void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
+    if (onWaitStarts) onWaitStarts(what);
     if (onWait) onWait(what);
     if (quit_) throw QuitRequested();
     if (done()) return;

@@ -46,6 +46,9 @@ public:
     // For tests and tools only: every delay lasts `scale` times its length; 0 ends
     // them at once and the gathering slide jumps to its end.
     void setTimeScale(double scale) { timeScale_ = scale; }
+    // Told at the start of every wait, before onWait: what follows the game's
+    // progress without a timer of its own (the keyboard's focus) looks again.
+    std::function<void(Wait)> onWaitStarts;
     // For tests and tools only: told at the start of every wait.
     std::function<void(Wait)> onWait;
     // Told when the card sound is to play (the media play it).

@@ -90,8 +90,10 @@ void TableWindow::buildMenus() {
     commands_[Command::Hint]->setShortcut(QKeySequence(Qt::Key_H));
 
     commands_[Command::Help] = addCommand(nullptr, QStringLiteral("&Help"), Command::Help, 0, false);
+    commands_[Command::Help]->setShortcut(QKeySequence(Qt::Key_F1));
     commands_[Command::Info] = addCommand(nullptr, QStringLiteral("&Info"), Command::Info, 0, false);
     commands_[Command::Quit] = addCommand(nullptr, QStringLiteral("&Quit"), Command::Quit, 0, false);
+    commands_[Command::Quit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TableWindow::setMusicEntry(int index, const QString& caption, bool enabled, bool checked) {
