@@ -31,9 +31,13 @@ run() {
     grep -q "velmora-timing partner-panel" "$program.log" || { echo "FAIL: no window"; cat "$program.log"; kill $pid; exit 1; }
     w=$(xdotool search --onlyvisible --name "^Tarnolux - Velmora$" | head -1)
     xdotool windowfocus --sync "$w"
-    xdotool key --window "$w" alt+g
-    # The open menu is a second window of the program.
-    for i in $(seq 300); do [ "$(xdotool search --onlyvisible --pid $pid | wc -l)" -ge 2 ] && break; sleep 0.1; done
+    # The open menu is a second window of the program. On a loaded machine the
+    # first key may come before the window takes keys: ask again every 2 s.
+    for i in $(seq 300); do
+      ((i % 20 == 1)) && xdotool key --window "$w" alt+g
+      [ "$(xdotool search --onlyvisible --pid $pid | wc -l)" -ge 2 ] && break
+      sleep 0.1
+    done
     for i in $(seq "$downs"); do xdotool key Down; done
     xdotool key Return
     want=$(printf "$want" | od -c)
