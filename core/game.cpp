@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kNameFont = 11;
 
-void printName(Game& g, int seat, Rgb colour) {
+}  // namespace
+
+void printName(Game& g, int seat, std::string_view name, Rgb colour) {
     const GameState& s = g.st;
     const double w = s.larghezza_carta, h = s.altezza_carta;
-    const std::string_view name = s.nomi[seat];
     switch (seat) {
         case 1:
             g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30, name, colour, kNameFont);
@@ -31,8 +32,6 @@ void printName(Game& g, int seat, Rgb colour) {
         }
     }
 }
-
-}  // namespace
 
 int delayMilliseconds(double tempo, double velocita) {
     if (velocita <= 0) velocita = 20;  // a rate of 0 would never end a delay
@@ -61,13 +60,14 @@ void passo_scivolo(Game& g) { waitTimer(g, slideStepMilliseconds(g.st.velocita))
 
 void Posiziona_Players(Game& g) {
     if (!g.ui.shows()) return;
-    for (int seat = 1; seat <= 4; ++seat) printName(g, seat, seat == g.st.giocatore ? kWhite : kNameRed);
+    for (int seat = 1; seat <= 4; ++seat)
+        printName(g, seat, g.st.nomi[seat], seat == g.st.giocatore ? kWhite : kNameRed);
 }
 
 void Evidenzia_Players(Game& g) {
     int seat = g.st.sorteggiato2 != 0 ? g.st.sorteggiato2 : g.st.sorteggiato1;
     if (seat == 0) seat = 1;
-    printName(g, seat, kWhite);
+    printName(g, seat, g.st.nomi[seat], kWhite);
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game_state.h"
@@ -94,6 +95,8 @@ int slideStepMilliseconds(double velocita);
 void ritardo(Game& g, double tempo);
 // One step of the gathering slide: a short paced wait.
 void passo_scivolo(Game& g);
+// A name at a seat's place around the table.
+void printName(Game& g, int seat, std::string_view name, Rgb colour);
 // The four names around the table; the seat on turn in white.
 void Posiziona_Players(Game& g);
 // The name of the seat found by the seat draw, in white.

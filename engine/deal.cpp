@@ -28,12 +28,46 @@ void seatDrawnPartners(GameState& s) {
     if (a == 3 && b == 4) std::swap(s.nomi[2], s.nomi[3]);
 }
 
+// Where the seat draw lays a card for a seat: in front of its hand, the deck's row or column.
+std::array<double, 2> seatDrawPlace(const Game& g, int seat) {
+    const GameState& s = g.st;
+    const double h = s.altezza_carta;
+    switch (seat) {
+        case 3:
+            return {s.pos_x, 10};
+        case 2:
+            return {2 * s.centro_x - h - 20, s.pos_y};
+        case 1:
+            return {s.pos_x, g.ui.drawingHeight() - h - 10};
+        default:
+            return {20, s.pos_y};
+    }
+}
+
 }  // namespace
 
+void ridisegna_sorteggio(Game& g, bool deckShown) {
+    GameState& s = g.st;
+    g.ui.clearSurface();
+    // The names as the draw seats them, its two receivers in white.
+    for (int seat = 1; seat <= 4; ++seat) {
+        bool receiver = false;
+        for (const auto& [to, card] : g.seatDraw)
+            receiver = receiver || (to == seat && (card == kSettebello || card == 10));
+        const std::string_view name = seat == 1 ? std::string_view(s.nomi[1]) : kComputerPlayers[seat - 2];
+        printName(g, seat, name, receiver || seat == s.giocatore ? kWhite : kNameRed);
+    }
+    s.pos_x = s.centro_x - s.larghezza_carta / 2;
+    s.pos_y = s.centro_y - s.altezza_carta / 2;
+    if (deckShown) placeDeck(g);
+    for (const auto& [seat, card] : g.seatDraw) {
+        const auto [x, y] = seatDrawPlace(g, seat);
+        g.ui.pasteCard(card, x, y, s.larghezza_carta, s.altezza_carta);
+    }
+}
+
 void seatComputerPlayers(GameState& s) {
-    s.nomi[2] = "Matteo";
-    s.nomi[3] = "Maria";
-    s.nomi[4] = "Carlo";
+    for (int seat = 2; seat <= 4; ++seat) s.nomi[seat] = kComputerPlayers[seat - 2];
 }
 
 void mescola(Game& g) {
@@ -58,7 +92,6 @@ void mescola(Game& g) {
 
 void Scelta_Casuale(Game& g) {
     GameState& s = g.st;
-    const double w = s.larghezza_carta, h = s.altezza_carta;
     g.ui.setVisible(Control::TxtHelp, false);
     g.ui.setVisible(Control::Text4, false);
     seatComputerPlayers(s);
@@ -70,24 +103,16 @@ void Scelta_Casuale(Game& g) {
     g.seatDraw.clear();
     for (;;) {
         const int card = s.ordine_mazzo[++d];
-        double x = s.pos_x, y = s.pos_y;
-        switch (seat) {
-            case 3:
-                y = 10;
-                break;
-            case 2:
-                x = 2 * s.centro_x - h - 20;
-                break;
-            case 1:
-                y = g.ui.drawingHeight() - h - 10;
-                break;
-            default:
-                x = 20;
-        }
+        const auto [x, y] = seatDrawPlace(g, seat);
         g.ui.playCardSound();
-        g.ui.pasteCard(card, x, y, w, h);
+        g.ui.pasteCard(card, x, y, s.larghezza_carta, s.altezza_carta);
         g.seatDraw.push_back({seat, card});
         ritardo(g, 2);
+        // A window that changed size meanwhile: the draw so far at the new places.
+        if (geometriaScaduta(g)) {
+            imposta_geometria(g);
+            ridisegna_sorteggio(g, true);
+        }
         if (card == kSettebello) {
             s.sorteggiato1 = seat;
             Evidenzia_Players(g);
@@ -101,7 +126,7 @@ void Scelta_Casuale(Game& g) {
         do seat = seat == 1 ? 4 : seat - 1;
         while (seat == s.sorteggiato1 || seat == s.sorteggiato2);
     }
-    g.ui.fillBox(s.pos_x, s.pos_y, s.pos_x + w, s.pos_y + h, kTableGreen);
+    g.ui.fillBox(s.pos_x, s.pos_y, s.pos_x + s.larghezza_carta, s.pos_y + s.altezza_carta, kTableGreen);
     if (s.sorteggiato2 < s.sorteggiato1) std::swap(s.sorteggiato1, s.sorteggiato2);
     seatDrawnPartners(s);
 }

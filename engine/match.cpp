@@ -38,7 +38,15 @@ void seatDraw(Game& g) {
                     s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
     g.ui.setVisible(Control::OKcontinua, true);
     status::waitFor(g, status::seatDrawButton);
-    g.ui.waitUntil(Wait::SeatDrawButton, [&g] { return !g.ui.isVisible(Control::OKcontinua); });
+    // A change of the window's size lays the draw out again.
+    const auto clicked = [&g] { return !g.ui.isVisible(Control::OKcontinua); };
+    for (;;) {
+        g.ui.waitUntil(Wait::SeatDrawButton, [&g, &clicked] { return clicked() || geometriaScaduta(g); });
+        if (clicked()) return;
+        imposta_geometria(g);
+        ridisegna_sorteggio(g, false);
+        placeSeatDrawButton(g);
+    }
 }
 
 // The captured cards in the score window, then the wait for Continue or New Game.

@@ -1,13 +1,15 @@
 // The table follows the window's present size: a window resized while the partner
-// panel is up, during the cut, while the user's card is awaited and between two
-// hands is laid out and drawn again for the new size before the next click is
-// taken, and the mouse plays on from the new places.
+// panel is up, during the seat draw, during the cut, while the user's card is awaited
+// and between two hands is laid out and drawn again for the new size before the next
+// click is taken, and the mouse plays on from the new places.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QTimer>
+#include <map>
 
 #include "auto_user.h"
+#include "card_pictures.h"
 #include "cards.h"
 #include "movement.h"
 #include "qt_fixture.h"
@@ -101,6 +103,66 @@ TEST(Resize, TheTableFollowsTheWindowInEveryWait) {
     EXPECT_EQ(p.app->run(), 0);
     EXPECT_EQ(checks, 4);
     EXPECT_GE(scoreWindows, 2);
+}
+
+// The cards of the seat draw lie at the places of `area`'s geometry, each seat's last
+// card as its picture shows it, and the button is centred below the middle.
+void expectSeatDrawFor(TestProgram& p, QSize area) {
+    const GameState& s = p.st();
+    EXPECT_EQ(s.larghezza_area, area.width());
+    EXPECT_EQ(s.larghezza_carta, qt::cardSizeFor(area).width());
+    const double w = s.larghezza_carta, h = s.altezza_carta, cx = area.width() / 2.0,
+                 cy = area.height() / 2.0;
+    std::map<int, int> last;
+    for (const auto& [seat, card] : p.game().seatDraw) last[seat] = card;
+    ASSERT_FALSE(last.empty());
+    for (const auto& [seat, card] : last) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const QPointF at = seat == 1   ? QPointF(cx - w / 2, area.height() - h - 10)
+                           : seat == 2 ? QPointF(2 * cx - h - 20, cy - h / 2)
+                           : seat == 3 ? QPointF(cx - w / 2, 10)
+                                       : QPointF(20, cy - h / 2);
+        const QImage& face = qt::pictures().face(card, QSize(qt::px(w), qt::px(h)));
+        for (const QPoint d : {QPoint(qt::px(w / 2), qt::px(h / 2)), QPoint(qt::px(w / 4), qt::px(h / 5))}) {
+            const Rgb shown = p.ui().pixel(qt::px(at.x()) + d.x(), qt::px(at.y()) + d.y());
+            EXPECT_EQ(qRgb(shown.r, shown.g, shown.b), face.pixel(d) | 0xff000000u);
+        }
+    }
+}
+
+TEST(Resize, TheSeatDrawIsLaidOutAgainAtOnce) {
+    TestProgram p(QSize(1280, 900));
+    AutoUser user(*p.app);
+    user.partner = 1;  // a random draw of the couples
+    const QSize duringDraw(1100, 760), duringButton(1500, 1000);
+    int delays = 0, buttons = 0;
+    p.ui().onWait = [&](Wait w) {
+        // After the first card of the draw: the next cards and the button at the new places.
+        if (w == Wait::Delay && !p.game().seatDraw.empty() && buttons == 0 && ++delays == 1)
+            p.resize(duringDraw);
+        if (w == Wait::SeatDrawButton) {
+            ++buttons;
+            if (buttons == 1) {
+                SCOPED_TRACE("resized during the draw");
+                expectSeatDrawFor(p, duringDraw);
+                // No click now: the wait sees the new size and draws the seat draw again first.
+                p.resize(duringButton);
+                return;
+            }
+            SCOPED_TRACE("resized while the button waits");
+            expectSeatDrawFor(p, duringButton);
+            const QWidget* button = p.ui().window().control(Control::OKcontinua);
+            EXPECT_NEAR(button->geometry().center().x(), duringButton.width() / 2.0, 1);
+            EXPECT_GT(button->y(), duringButton.height() / 2);
+        }
+        if (w == Wait::DeckClick) {
+            p.ui().requestQuit();
+            return;
+        }
+        user.act(w);
+    };
+    EXPECT_EQ(p.app->run(), 0);
+    EXPECT_EQ(buttons, 2);
 }
 
 }  // namespace
