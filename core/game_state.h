@@ -131,8 +131,9 @@ struct GameState {
     bool scelta_fatta = false;
     int mark_changes = 0;  // counts the user's marking clicks, so a wait can see a change
 
-    // --- The status line: the last event and what the game waits for.
+    // --- The status line: the last event, the two before it (oldest first) and what the game waits for.
     std::string stato_evento, stato_attesa;
+    std::vector<std::string> stato_eventi_prima;
 };
 
 // The plays of a hand: 36 in the classic game, 40 without table cards.

@@ -10,7 +10,27 @@ std::string withArticle(int value) { return (value == 8 ? "an " : "a ") + std::t
 
 int couplePoints(const GameState& s, int couple) { return couple == 1 ? s.punti_coppia1 : s.punti_coppia2; }
 
-void show(Game& g) { g.ui.setCaption(Control::Status, lines(g.st)); }
+constexpr std::size_t kEarlierEvents = 2;
+
+void show(Game& g) { g.ui.setStatus(lines(g.st), earlierLines(g.st)); }
+
+std::string coupleScore(const GameState& s, int couple) {
+    const int sweeps = s.scope[couple == 1 ? 0 : 2];
+    std::string text = s.coppie[couple] + " " + std::to_string(couplePoints(s, couple));
+    if (sweeps > 0) text += " (" + std::to_string(sweeps) + (sweeps == 1 ? " sweep)" : " sweeps)");
+    return text;
+}
+
+void pushEvent(GameState& s, std::string text) {
+    if (text.empty()) {
+        s.stato_eventi_prima.clear();
+    } else if (!s.stato_evento.empty()) {
+        s.stato_eventi_prima.push_back(std::move(s.stato_evento));
+        if (s.stato_eventi_prima.size() > kEarlierEvents)
+            s.stato_eventi_prima.erase(s.stato_eventi_prima.begin());
+    }
+    s.stato_evento = std::move(text);
+}
 
 }  // namespace
 
@@ -39,6 +59,9 @@ std::string userMarks(const GameState& s) {
 
 std::string playing(const GameState& s) { return s.nomi[s.giocatore] + " is playing"; }
 std::string handOver() { return "The hand is over: the score is in the score window"; }
+std::string settingsLocked() {
+    return "The game type and the target can be changed when the program starts again";
+}
 
 std::string capture(const std::string& name, int playedValue, const std::vector<int>& takenValues) {
     std::string taken;
@@ -52,8 +75,7 @@ std::string collected(const std::string& couple) { return couple + " take the ca
 
 std::string score(const GameState& s) {
     if (s.coppie[1].empty()) return {};
-    return s.coppie[1] + " " + std::to_string(s.punti_coppia1) + " \u00b7 " + s.coppie[2] + " " +
-           std::to_string(s.punti_coppia2) + ", to " + std::to_string(s.punti_vittoria);
+    return coupleScore(s, 1) + " \u00b7 " + coupleScore(s, 2) + ", to " + std::to_string(s.punti_vittoria);
 }
 
 std::string matchWon(const GameState& s) {
@@ -66,10 +88,15 @@ std::string matchWon(const GameState& s) {
 
 std::string lines(const GameState& s) {
     std::string out;
-    for (const std::string& line : {s.stato_evento, s.stato_attesa, score(s)})
+    const auto add = [&out](const std::string& line) {
         if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    };
+    for (const std::string& line : s.stato_eventi_prima) add(line);
+    for (const std::string& line : {s.stato_evento, s.stato_attesa, score(s)}) add(line);
     return out;
 }
+
+int earlierLines(const GameState& s) { return static_cast<int>(s.stato_eventi_prima.size()); }
 
 void setWait(Game& g, std::string text) {
     g.st.stato_attesa = std::move(text);
@@ -77,8 +104,14 @@ void setWait(Game& g, std::string text) {
 }
 
 void setEvent(Game& g, std::string text) {
-    g.st.stato_evento = std::move(text);
+    pushEvent(g.st, std::move(text));
     g.st.stato_attesa.clear();
+    show(g);
+}
+
+void tell(Game& g, std::string text) {
+    if (text == g.st.stato_evento) return;
+    pushEvent(g.st, std::move(text));
     show(g);
 }
 

@@ -25,6 +25,8 @@ std::string userCard();
 std::string userMarks(const GameState& s);
 std::string playing(const GameState& s);
 std::string handOver();
+// Said when the Game menu opens with its choices locked for this run of the program.
+std::string settingsLocked();
 
 // What just happened.
 std::string capture(const std::string& name, int playedValue, const std::vector<int>& takenValues);
@@ -32,19 +34,26 @@ std::string laid(const std::string& name, int value);
 std::string sweep(const std::string& couple);
 std::string collected(const std::string& couple);
 
-// "Anna-Maria 5 · Matteo-Carlo 8, to 11"; empty before the couples are formed.
+// "Anna-Maria 5 (2 sweeps) · Matteo-Carlo 8, to 11", with each couple's sweeps of the
+// hand; empty before the couples are formed.
 std::string score(const GameState& s);
 // The score window's line once the match is decided: who won and by how much.
 std::string matchWon(const GameState& s);
 
-// The lines shown: the last event, the wait, the score (empty lines left out).
+// The lines shown: the two events before the last, the last event, the wait, the
+// score (empty lines left out).
 std::string lines(const GameState& s);
+// How many of the lines, from the first, are the earlier events (shown dimmed).
+int earlierLines(const GameState& s);
 
-// Sets what the game waits for, or what just happened, and shows the lines. The
+// Sets what the game waits for, or what just happened (the last event moving up
+// among the earlier ones; no text clears them all), and shows the lines. The
 // text is made (`make()`) only where something shows: the headless game, which
 // plays millions of hands, pays nothing for it.
 void setWait(Game& g, std::string text);
 void setEvent(Game& g, std::string text);
+// An event that ends no wait (a word about a menu while the game waits for a card).
+void tell(Game& g, std::string text);
 template <typename MakeText>
 void waitFor(Game& g, MakeText&& make) {
     if (g.ui.shows()) setWait(g, make());

@@ -105,6 +105,8 @@ public:
     virtual void setVisible(Control c, bool visible) = 0;
     virtual bool isVisible(Control c) const = 0;
     virtual void setCaption(Control c, const std::string& text) = 0;
+    // The status line's lines, the first `earlier` of them older events (shown dimmed).
+    virtual void setStatus(const std::string& lines, int /*earlier*/) { setCaption(Control::Status, lines); }
     // Centres the partner panel on (cx, cy), empties its information box and resets its colours.
     virtual void placePartnerPanel(double cx, double cy) = 0;
     virtual void setNameBox(const std::string& name) = 0;

@@ -141,6 +141,8 @@ void gioco1(Game& g) {
     s.stato_input = InputState::Gioco1;
     status::waitFor(g, status::userCard);
     waitForUser(g, Wait::UserCard, [&s] { return s.carta_giocata != 0; });
+    // The choice is taken: the prompt ends now, not when the play is carried out.
+    status::waitFor(g, status::nothing);
     s.stato_input = InputState::None;
     s.blocco = 0;
     Verifica(g);

@@ -15,6 +15,7 @@
 #include "match.h"
 #include "sound_font.h"
 #include "statistics_codec.h"
+#include "status_line.h"
 #include "ui_scale.h"
 
 namespace velmora::screens {
@@ -36,6 +37,7 @@ VelmoraApp::VelmoraApp(QString programDir)
     qt::TableWindow& w = platform_.window();
     w.onCommand = [this](qt::Command c, int index) { command(c, index); };
     w.onCloseBox = [this] { platform_.requestQuit(); };
+    w.onGameMenuShown = [this] { explainLockedChoices(); };
     w.area().onMouseDown = [this](double x, double y) {
         // The handler only sets flags and draws; it never waits.
         try {
@@ -159,10 +161,16 @@ void VelmoraApp::showStatistics(int button) {
     Set_Write();
     panel_->Leggi_Abbinamenti();
     panel_->clearInformation();
-    // No statistics file: the box stays empty and the bars as they were.
+    // No statistics file (deleted, or none yet) is no record: the couple, 0 games, no bars.
     const auto count = files_.countMatches(storage::statisticsKey(s.nomi[1], button));
-    if (!count) return;
-    panel_->showChart(storage::statisticsChart(panel_->abbinamenti()[button], count->won, count->notWon));
+    panel_->showChart(storage::statisticsChart(panel_->abbinamenti()[button], count ? count->won : 0,
+                                               count ? count->notWon : 0));
+}
+
+void VelmoraApp::explainLockedChoices() {
+    const qt::TableWindow& w = platform_.window();
+    for (const Menu m : {Menu::TipoGioco0, Menu::TipoGioco2, Menu::Score1, Menu::Score2})
+        if (!w.menuAction(m)->isEnabled()) return status::tell(game_, status::settingsLocked());
 }
 
 void VelmoraApp::deleteStatisticsAsked() {
@@ -203,7 +211,10 @@ void VelmoraApp::toggleBox(Control shown, Control hide1, Control hide2) {
     platform_.setVisible(hide2, false);
     const bool show = !platform_.isVisible(shown);
     platform_.setVisible(shown, show);
-    if (show) platform_.window().control(shown)->raise();
+    if (!show) return;
+    QWidget* box = platform_.window().control(shown);
+    if (shown != Control::TxtEnglish) platform_.window().placeClearOfStatus(box);
+    box->raise();
 }
 
 void VelmoraApp::quitAsked() {

@@ -87,6 +87,8 @@ private:
     void toggleBox(Control shown, Control hide1, Control hide2);
     void quitAsked();
     void deleteStatisticsAsked();
+    // Opening the Game menu with choices locked for this run says why on the status line.
+    void explainLockedChoices();
     void tellCannotSave(const QString& text);
 
     QString assetDir_;

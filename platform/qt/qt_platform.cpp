@@ -149,6 +149,10 @@ void QtPlatform::setCaption(Control c, const std::string& text) {
     window_->setCaption(c, QString::fromStdString(text));
 }
 
+void QtPlatform::setStatus(const std::string& lines, int earlier) {
+    window_->setStatus(QString::fromStdString(lines), earlier);
+}
+
 void QtPlatform::placePartnerPanel(double cx, double cy) {
     if (panel_) panel_->place(cx, cy);
 }

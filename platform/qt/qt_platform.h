@@ -81,6 +81,7 @@ public:
     void setVisible(Control c, bool visible) override;
     bool isVisible(Control c) const override;
     void setCaption(Control c, const std::string& text) override;
+    void setStatus(const std::string& lines, int earlier) override;
     void placePartnerPanel(double cx, double cy) override;
     void setNameBox(const std::string& name) override;
     void setMenuEnabled(Menu m, bool enabled) override;

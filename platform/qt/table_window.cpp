@@ -15,6 +15,7 @@
 // own
 #include "card_pictures.h"
 #include "qt_color.h"
+#include "status_text.h"
 #include "ui_scale.h"
 
 namespace velmora::qt {
@@ -53,6 +54,9 @@ QAction* TableWindow::addCommand(QMenu* menu, const QString& caption, Command c,
 
 void TableWindow::buildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    connect(game, &QMenu::aboutToShow, this, [this] {
+        if (onGameMenuShown) onGameMenuShown();
+    });
     menus_[Menu::TipoGioco0] =
         addCommand(game, QStringLiteral("Classic with 4 cards on the table"), Command::TipoGioco, 0, true);
     menus_[Menu::TipoGioco2] =
@@ -142,7 +146,7 @@ void TableWindow::buildControls() {
     // The status line: white like the names, never in the way of a click.
     status_ = new QLabel(area_);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::RichText);  // its rows are broken by fitStatus()
     status_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
     status_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -190,6 +194,7 @@ void TableWindow::moveControl(Control c, double left, double top) {
 void TableWindow::resizeControl(Control c, double width, double height) {
     fixedPixels_[c] = QSizeF(width, height);
     if (QWidget* w = control(c)) w->resize(px(width), px(height));
+    if (c == Control::Status) fitStatus();
 }
 
 QSize TableWindow::controlSize(Control c) const {
@@ -202,7 +207,32 @@ void TableWindow::setCaption(Control c, const QString& text) {
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (c == Control::OKcontinua) okContinua_->setText(shown);
     if (c == Control::LblRight) lblRight_->setText(shown);
-    if (c == Control::Status) status_->setText(shown);
+    if (c == Control::Status) setStatus(shown, 0);
+}
+
+void TableWindow::setStatus(const QString& lines, int earlier) {
+    statusLines_ = lines;
+    statusEarlier_ = earlier;
+    status_->setAccessibleName(QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    fitStatus();
+}
+
+void TableWindow::fitStatus() {
+    const StatusLayout layout = layoutStatus(statusLines_.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                                             statusEarlier_, statusFont(), status_->size());
+    status_->setFont(layout.font);
+    // The earlier events: half way between the names' white and the table.
+    const QColor table = toQColor(kTableGreen);
+    const QColor dimmed((255 + table.red()) / 2, (255 + table.green()) / 2, (255 + table.blue()) / 2);
+    status_->setText(statusHtml(layout, dimmed));
+}
+
+void TableWindow::placeClearOfStatus(QWidget* box) {
+    // At the top right; where the window is too narrow for that, below the status line.
+    const QRect line = status_->geometry();
+    QRect place(QPoint(std::max(0, area_->width() - box->width()), 0), box->size());
+    if (place.intersects(line)) place.moveTo(place.x(), line.bottom() + 1);
+    box->move(place.topLeft());
 }
 
 void TableWindow::setInfoTexts(const QString& rules, const QString& help, const QString& info) {
@@ -236,7 +266,7 @@ void TableWindow::applyFonts() {
     QFont bold = base;
     bold.setBold(true);
     okContinua_->setFont(bold);
-    status_->setFont(statusFont());
+    fitStatus();
     fitTextBoxes();
 }
 

@@ -59,6 +59,10 @@ public:
     void resizeControl(Control c, double width, double height);
     QSize controlSize(Control c) const;
     void setCaption(Control c, const QString& text);
+    // The status line's lines (one a line), the first `earlier` of them shown dimmed.
+    void setStatus(const QString& lines, int earlier);
+    // Moves a shown box where it covers no part of the status line.
+    void placeClearOfStatus(QWidget* box);
     void setInfoTexts(const QString& rules, const QString& help, const QString& info);
 
     // The status line's font: at least the names' size.
@@ -76,6 +80,7 @@ public:
 
     std::function<void(Command, int)> onCommand;
     std::function<void()> onCloseBox;
+    std::function<void()> onGameMenuShown;
     // Raised after the controls were rescaled to a new size of the drawing area.
     std::function<void()> onLayoutChanged;
 
@@ -89,6 +94,7 @@ private:
     void rescale(QSize oldArea);
     void applyFonts();
     void fitTextBoxes();
+    void fitStatus();
     QAction* addCommand(QMenu* menu, const QString& caption, Command c, int index, bool checkable);
 
     DrawingArea* area_ = nullptr;
@@ -107,6 +113,8 @@ private:
     QTextEdit* txtHelp_ = nullptr;
     QLabel* text4_ = nullptr;
     QLabel* status_ = nullptr;
+    QString statusLines_;
+    int statusEarlier_ = 0;
     // Sizes designed in twips; a control sized by the game keeps its pixel size instead.
     std::map<Control, QSizeF> designTwips_;
     std::map<Control, QSizeF> fixedPixels_;

@@ -32,6 +32,21 @@ TEST(StatusLine, ScoreAndMatchResult) {
     s.punti_coppia1 = 5;
     s.punti_coppia2 = 8;
     EXPECT_EQ(status::score(s), "Anna-Maria 5 \u00b7 Matteo-Carlo 8, to 11");
+    // Each couple's sweeps of the hand.
+    const struct {
+        int sweeps1, sweeps2;
+        const char* expected;
+    } sweeps[] = {
+        {2, 0, "Anna-Maria 5 (2 sweeps) \u00b7 Matteo-Carlo 8, to 11"},
+        {0, 1, "Anna-Maria 5 \u00b7 Matteo-Carlo 8 (1 sweep), to 11"},
+        {1, 3, "Anna-Maria 5 (1 sweep) \u00b7 Matteo-Carlo 8 (3 sweeps), to 11"},
+    };
+    for (const auto& c : sweeps) {
+        s.scope[0] = c.sweeps1;
+        s.scope[2] = c.sweeps2;
+        EXPECT_EQ(status::score(s), c.expected);
+    }
+    s.scope = {};
     s.punti_vittoria = 21;
     s.punti_coppia1 = 22;
     s.punti_coppia2 = 17;
@@ -64,20 +79,38 @@ struct ShowingPlatform : HeadlessPlatform {
     bool shows() const override { return true; }
 };
 
-TEST(StatusLine, LinesKeepTheLastEventUntilTheNext) {
+TEST(StatusLine, LinesKeepTheLastThreeEventsTheOlderFirst) {
     ShowingPlatform ui;
     Random rng(1);
     Game g(ui, rng);
     g.st.coppie = {"", "Anna-Maria", "Matteo-Carlo"};
+    const std::string score = "Anna-Maria 0 \u00b7 Matteo-Carlo 0, to 11";
     status::happened(g, [] { return status::laid("Matteo", 4); });
     status::waitFor(g, status::userCard);
-    EXPECT_EQ(
-        status::lines(g.st),
-        "Matteo lays a 4\nYour turn: click a card of your hand\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");
-    // An event replaces the last one and ends the wait.
+    EXPECT_EQ(status::lines(g.st), "Matteo lays a 4\nYour turn: click a card of your hand\n" + score);
+    EXPECT_EQ(status::earlierLines(g.st), 0);
+    // An event moves the last one up and ends the wait.
     status::happened(g, [] { return status::capture("Anna", 4, {4}); });
-    EXPECT_EQ(status::lines(g.st), "Anna takes 4 with a 4\nAnna-Maria 0 \u00b7 Matteo-Carlo 0, to 11");
+    EXPECT_EQ(status::lines(g.st), "Matteo lays a 4\nAnna takes 4 with a 4\n" + score);
+    EXPECT_EQ(status::earlierLines(g.st), 1);
+    status::happened(g, [] { return status::laid("Maria", 8); });
+    status::happened(g, [] { return status::laid("Carlo", 1); });
+    EXPECT_EQ(status::lines(g.st), "Anna takes 4 with a 4\nMaria lays an 8\nCarlo lays a 1\n" + score);
+    EXPECT_EQ(status::earlierLines(g.st), 2);
     EXPECT_EQ(ui.caption(Control::Status), status::lines(g.st));
+    // A word about the menu keeps the wait; said twice, it is one line.
+    status::waitFor(g, status::userCard);
+    status::tell(g, status::settingsLocked());
+    status::tell(g, status::settingsLocked());
+    EXPECT_EQ(status::lines(g.st),
+              "Maria lays an 8\nCarlo lays a 1\n"
+              "The game type and the target can be changed when the program starts again\n"
+              "Your turn: click a card of your hand\n" +
+                  score);
+    // No event (a new match): the earlier ones go too.
+    status::happened(g, status::nothing);
+    EXPECT_EQ(status::lines(g.st), score);
+    EXPECT_EQ(status::earlierLines(g.st), 0);
 }
 
 TEST(StatusLine, NothingIsMadeWhereNothingShows) {

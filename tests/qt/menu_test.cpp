@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "qt_fixture.h"
+#include "status_line.h"
 
 using namespace velmora;
 using velmora::testing::TestProgram;
@@ -106,6 +107,48 @@ TEST(Menus, RulesHelpAndInfoBoxes) {
     rules->trigger();
     QTest::mouseClick(&w.area(), Qt::LeftButton, {}, QPoint(400, 400));
     EXPECT_FALSE(shown(Control::TxtEnglish));
+}
+
+TEST(Menus, HelpAndInfoLeaveTheStatusLineInSight) {
+    for (const QSize area : {QSize(1024, 743), QSize(1366, 743), QSize(1920, 1055)}) {
+        SCOPED_TRACE(area.width());
+        TestProgram p(area);
+        p.setUpMatch();
+        qt::TableWindow& w = p.ui().window();
+        const QRect status = w.control(Control::Status)->geometry();
+        ASSERT_FALSE(status.isEmpty());
+        for (const auto& [command, box] :
+             {std::pair{qt::Command::Help, Control::TxtHelp}, std::pair{qt::Command::Info, Control::Text4}}) {
+            w.command(command)->trigger();
+            const QWidget* shown = w.control(box);
+            ASSERT_TRUE(shown->isVisible());
+            EXPECT_FALSE(shown->geometry().intersects(status)) << shown->geometry().x() << "," << shown->y();
+            EXPECT_TRUE(w.area().rect().contains(shown->geometry()));
+        }
+    }
+}
+
+TEST(Menus, TheGameMenuSaysWhyItsChoicesAreLocked) {
+    TestProgram p(QSize(1024, 743));
+    qt::TableWindow& w = p.ui().window();
+    QMenuBar* bar = w.menuBar();
+    QAction* game = bar->actions().at(0);
+    const QString why = QString::fromStdString(status::settingsLocked());
+    const auto openGameMenu = [&]() -> QString {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game->menu()->isVisible(); }));
+        game->menu()->close();
+        return velmora::testing::statusRows(static_cast<QLabel*>(w.control(Control::Status)))
+            .join(QLatin1Char(' '));
+    };
+    // Before the first match every choice is open: nothing to explain.
+    EXPECT_FALSE(openGameMenu().contains(why));
+    p.setUpMatch();
+    status::waitFor(p.game(), status::userCard);
+    const QString shown = openGameMenu();
+    EXPECT_TRUE(shown.contains(why)) << shown.toStdString();
+    // The wait is still said.
+    EXPECT_TRUE(shown.contains(QString::fromStdString(status::userCard()))) << shown.toStdString();
 }
 
 TEST(StartUp, ScreenCheckOnTheMaximisedSize) {

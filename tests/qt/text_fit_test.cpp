@@ -127,17 +127,25 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
     auto* info = static_cast<QLabel*>(w.control(Control::Text4));
     expectFits("information box", info->font(), info->text(), info->size(), Qt::AlignCenter);
 
-    // The status line at its longest.
+    // The status line at its longest: two earlier events, sweeps in the score. It is
+    // broken only between words and every row fits the label.
     s.nomi = {"", "Player", "Matteo", "Maria", "Carlo"};
     s.punti_coppia1 = 20;
     s.punti_coppia2 = 19;
     s.punti_vittoria = 21;
+    s.scope = {3, 0, 2};
+    s.stato_eventi_prima = {status::collected(s.coppie[1]), status::handOver()};
     s.stato_evento = status::capture("Matteo", 10, {1, 2, 3, 4}) + ". " + status::sweep(s.coppie[2]);
-    s.stato_attesa = status::deckClick(s, 2);
     auto* statusLabel = static_cast<QLabel*>(w.control(Control::Status));
-    expectLabelFits("status line", statusLabel, QString::fromStdString(status::lines(s)));
-    s.stato_attesa = status::seatDraw();
-    expectLabelFits("status line", statusLabel, QString::fromStdString(status::lines(s)));
+    for (const std::string& wait : {status::deckClick(s, 2), status::seatDraw()}) {
+        s.stato_attesa = wait;
+        const QString lines = QString::fromStdString(status::lines(s));
+        w.setStatus(lines, 2);
+        const QStringList rows = velmora::testing::statusRows(statusLabel);
+        EXPECT_EQ(rows.join(QLatin1Char(' ')), QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        for (const QString& row : rows) expectLabelFits("status row", statusLabel, row);
+        EXPECT_LE(statusLabel->sizeHint().height(), statusLabel->height()) << lines.toStdString();
+    }
 
     // The Options menu and its submenus, each caption beside its shortcut.
     const std::function<void(QMenu*)> expectMenuFits = [&](QMenu* menu) {

@@ -254,13 +254,16 @@ TEST(UserFiles, StatisticsButtonsDrawTheChart) {
     EXPECT_EQ(panel.TxtAdv->toPlainText(), QStringLiteral("The couple Tom - Carlo -  0  games "));
     EXPECT_EQ(barShare(panel.FrameAdv, 126, red), 0);
 
-    // Deleted: the box stays empty and the bars keep their state.
+    // Deleted: no record for anyone, so the couple, 0 games and no bars, drawn as well as set.
     QTest::mouseClick(panel.CMDStat[1], Qt::LeftButton);
     answerNextMessageBox(QMessageBox::Yes);
     p.ui().window().command(qt::Command::DeleteStatistics)->trigger();
     QTest::mouseClick(panel.CMDStat[1], Qt::LeftButton);
-    EXPECT_TRUE(panel.TxtAdv->toPlainText().isEmpty());
-    EXPECT_EQ(panel.FrameAdv->winsTop(), 880);
+    EXPECT_EQ(panel.TxtAdv->toPlainText(), QStringLiteral("The couple Tom - Matteo -  0  games "));
+    EXPECT_EQ(panel.FrameAdv->winsTop(), storage::kChartHeight);
+    EXPECT_EQ(panel.FrameAdv->lossesTop(), storage::kChartHeight);
+    EXPECT_EQ(barShare(panel.FrameAdv, 126, red), 0);
+    EXPECT_EQ(barShare(panel.FrameAdv, 316, green), 0);
 }
 
 TEST(UserFiles, ANameBeyondAsciiFindsItsOwnRecords) {

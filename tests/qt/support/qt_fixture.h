@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <array>
 #include <functional>
 #include <memory>
@@ -96,5 +98,12 @@ struct TestProgram {
         s.carta_giocata = 0;
     }
 };
+
+// The rows the status line shows, as read from its label's rich text.
+inline QStringList statusRows(const QLabel* label) {
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 }  // namespace velmora::testing
