@@ -1,5 +1,7 @@
 #include "hint.h"
 
+#include <cmath>
+
 #include "cards.h"
 #include "expert_player.h"
 #include "movement.h"
@@ -21,11 +23,35 @@ bool onTable(const GameState& s, int card) {
     return found;
 }
 
-// A double line, so that even the narrow visible part of a hand card shows it clearly.
-void mark(Game& g, double x, double y, double width) {
-    const double h = g.st.altezza_carta;
-    for (int inset = 2; inset <= 3; ++inset)
-        g.ui.outlineBox(x + inset, y + inset, x + width - inset, y + h - inset, kHintBlue);
+// A line of two pixels round the card, outside its face so that the corner index stays
+// whole at every card size; it lies in the gap of 4 between table cards. A hand card
+// covered on the right by the next one has that side of the line on its own visible
+// part, a pixel short of the next card.
+constexpr double kLine = 2;
+
+struct Face {
+    double left, top, right, bottom;  // whole pixels, inclusive
+};
+
+Face faceOf(const GameState& s, double x, double y, double width) {
+    const double left = std::round(x), top = std::round(y);
+    return {left, top, left + std::round(width) - 1, top + std::round(s.altezza_carta) - 1};
+}
+
+void mark(Game& g, double x, double y, double width, bool coveredRight) {
+    const Face f = faceOf(g.st, x, y, width);
+    const double right = coveredRight ? f.right - 1 : f.right + kLine;
+    g.ui.fillBox(f.left - kLine, f.top - kLine, right, f.top - 1, kHintBlue);
+    g.ui.fillBox(f.left - kLine, f.bottom + 1, right, f.bottom + kLine, kHintBlue);
+    g.ui.fillBox(f.left - kLine, f.top - kLine, f.left - 1, f.bottom + kLine, kHintBlue);
+    g.ui.fillBox(right - kLine + 1, f.top - kLine, right, f.bottom + kLine, kHintBlue);
+}
+
+// The line lies on the table around the card: the table's colour takes it away.
+void unmark(Game& g, double x, double y) {
+    const GameState& s = g.st;
+    const Face f = faceOf(s, x, y, s.larghezza_carta);
+    g.ui.fillBox(f.left - kLine, f.top - kLine, f.right + kLine, f.bottom + kLine, s.colore_sfondo);
 }
 
 }  // namespace
@@ -42,8 +68,9 @@ bool Hint::show(Game& g) {
     // The hand's cards overlap by half: the outline keeps to the part of the card in sight.
     const bool nextShown = advice.pos < s.carte_mano && inHand(s.mani[advice.pos + 1][1]);
     const double x = handLeft(s, 1, advice.pos), y = handTop(s, g.ui.drawingHeight(), 1, advice.pos);
-    mark(g, x, y, nextShown ? w / 2 : w);
-    for (int c : advice.taken) mark(g, s.carta[c].left, s.carta[c].top, w);
+    mark(g, x, y, nextShown ? w / 2 : w, nextShown);
+    for (int c : advice.taken) mark(g, s.carta[c].left, s.carta[c].top, w, false);
+    pos_ = advice.pos;
     card_ = advice.card;
     taken_ = advice.taken;
     return true;
@@ -52,10 +79,19 @@ bool Hint::show(Game& g) {
 void Hint::clear(Game& g) {
     if (!shown()) return;
     GameState& s = g.st;
+    bool onGrid = false;
     for (int c : taken_)
-        if (onTable(s, c) && !s.carta[c].sel)
-            g.ui.pasteCard(c, s.carta[c].left, s.carta[c].top, s.larghezza_carta, s.altezza_carta);
-    if (s.giocatore == 1) ridisegno_carte(g);
+        if (onTable(s, c)) {
+            unmark(g, s.carta[c].left, s.carta[c].top);
+            onGrid = true;
+        }
+    // The grid again in table order, marks included: a wiped line may have touched a neighbour.
+    if (onGrid) ridisegna_griglia(g);
+    if (s.giocatore == 1) {
+        unmark(g, handLeft(s, 1, pos_), handTop(s, g.ui.drawingHeight(), 1, pos_));
+        ridisegno_carte(g);
+        Posiziona_Players(g);
+    }
     card_ = 0;
     taken_.clear();
 }

@@ -16,7 +16,8 @@ public:
     // Marks the expert's play for the user, when the user may choose a card now; else
     // does nothing. Returns whether it marked.
     bool show(Game& g);
-    // Paints the marked cards again without their outline (those still where they were).
+    // Paints the marked cards again without their outline (those still where they were)
+    // and wipes the outline off the table around them.
     void clear(Game& g);
     bool shown() const { return card_ != 0; }
     int card() const { return card_; }
@@ -24,6 +25,7 @@ public:
 
 private:
     int card_ = 0;
+    int pos_ = 0;  // the card's place in the user's hand
     std::vector<int> taken_;
 };
 

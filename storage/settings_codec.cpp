@@ -77,7 +77,11 @@ std::string numberField(double v) {
         r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(v)));
     else
         r = std::to_chars(digits, digits + sizeof digits, std::fabs(v));
-    return (v < 0 ? "-" : " ") + std::string(digits, r.ptr) + " ";
+    // Built in place: GCC 12 warns falsely about a concatenation of temporaries here.
+    std::string field(1, v < 0 ? '-' : ' ');
+    field.append(digits, r.ptr);
+    field += ' ';
+    return field;
 }
 
 // The card factor in hundredths. The product of a multiplication is a few units

@@ -294,6 +294,9 @@ void TableWindow::rescale(QSize oldArea) {
         }
         w->setGeometry(px(w->x() * rx), px(w->y() * ry), px(size.width()), px(size.height()));
     }
+    // Pictures shown now are rendered again at their new size (the others when next shown).
+    if (led_->isVisible()) fitPicture(led_, QStringLiteral("pictures/capture-marker"));
+    if (testo_->isVisible()) fitPicture(testo_, QStringLiteral("pictures/title"));
     applyFonts();
     if (onLayoutChanged) onLayoutChanged();
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "auto_user.h"
 #include "cards.h"
@@ -25,10 +26,10 @@ namespace {
 // The user's turn: a 4 of coins alone on the table, and the 4 of cups in the hand that
 // sweeps it beside a 6 and a king that could only be laid.
 struct HintTurn {
-    TestProgram p{QSize(1280, 900)};
+    TestProgram p;
     GameState& s = p.st();
 
-    HintTurn() {
+    explicit HintTurn(QSize area = QSize(1280, 900)) : p(area) {
         p.setUpMatch();
         s.carte_mano = 3;
         s.giocatore = 1;
@@ -46,11 +47,20 @@ struct HintTurn {
         s.blocco = 0;
     }
 
-    // Inside the outline's line, whatever the rounding of the card's place.
-    Rgb tableCardEdge() { return p.ui().pixel(cellLeft(s, 2) + 3.5, cellTop(s, 2) + s.altezza_carta / 2); }
+    // On the outline's line outside the card, whatever the rounding of the card's place:
+    // the table card's left side, the hand card's top above its visible part.
+    Rgb tableCardEdge() { return p.ui().pixel(cellLeft(s, 2) - 1.5, cellTop(s, 2) + s.altezza_carta / 2); }
     Rgb handCardEdge(int k) {
-        return p.ui().pixel(handLeft(s, 1, k) + 3.5,
-                            handTop(s, p.ui().drawingHeight(), 1, k) + s.altezza_carta / 2);
+        return p.ui().pixel(handLeft(s, 1, k) + s.larghezza_carta / 4,
+                            handTop(s, p.ui().drawingHeight(), 1, k) - 1.5);
+    }
+    // The pixels of a card's face from (x, y), `width` wide.
+    std::vector<Rgb> face(double x, double y, double width) {
+        std::vector<Rgb> pixels;
+        for (int py = static_cast<int>(std::ceil(y)); py < static_cast<int>(y + s.altezza_carta); ++py)
+            for (int px = static_cast<int>(std::ceil(x)); px < static_cast<int>(x + width); ++px)
+                pixels.push_back(p.ui().pixel(px, py));
+        return pixels;
     }
     void pressHint() { p.ui().window().command(qt::Command::Hint)->trigger(); }
 };
@@ -77,6 +87,26 @@ TEST(Hint, MarksTheExpertsCardAndCaptureOnTheUsersTurnWithoutPlaying) {
     AutoUser::click(&t.p.ui().window().area(), QPoint(5, 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !t.p.app->hint().shown(); }, 10000));
     EXPECT_EQ(t.tableCardEdge(), before);
+}
+
+TEST(Hint, TheOutlineLeavesTheCardsFacesAndCornerIndexesWhole) {
+    for (const QSize area : {QSize(800, 575), QSize(1024, 743), QSize(1920, 1055), QSize(3840, 2135)}) {
+        SCOPED_TRACE(area.width());
+        HintTurn t(area);
+        const double w = t.s.larghezza_carta;
+        const double tableX = cellLeft(t.s, 2), tableY = cellTop(t.s, 2);
+        // The hand card's visible part, short of the line that parts it from the next card.
+        const double handX = handLeft(t.s, 1, 1), handY = handTop(t.s, t.p.ui().drawingHeight(), 1, 1);
+        const auto tableFace = t.face(tableX, tableY, w), handFace = t.face(handX, handY, w / 2 - 4);
+        t.pressHint();
+        ASSERT_TRUE(t.p.app->hint().shown());
+        EXPECT_EQ(t.tableCardEdge(), screens::kHintBlue);
+        EXPECT_EQ(t.handCardEdge(1), screens::kHintBlue);
+        EXPECT_TRUE(t.face(tableX, tableY, w) == tableFace);
+        EXPECT_TRUE(t.face(handX, handY, w / 2 - 4) == handFace);
+        // The card after it in the hand, index included, is not touched either.
+        EXPECT_NE(t.handCardEdge(2), screens::kHintBlue);
+    }
 }
 
 TEST(Hint, TheKeyHAsksForIt) {

@@ -166,3 +166,20 @@ TEST(Resize, TheSeatDrawIsLaidOutAgainAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Resize, TheTitlePictureShrinksWithTheWindowInTheMiddleOfAHand) {
+    TestProgram p(QSize(1920, 1055));
+    p.setUpMatch();
+    QLabel* title = static_cast<QLabel*>(p.ui().window().control(Control::Testo));
+    p.ui().setVisible(Control::Testo, true);
+    const QSize large = title->pixmap().size();
+    p.resize(QSize(1024, 743));
+    // Drawn whole at the label's new size, not cut from the large picture.
+    EXPECT_LT(title->width(), large.width());
+    EXPECT_EQ(title->pixmap().deviceIndependentSize(), QSizeF(title->size()));
+    EXPECT_TRUE(p.ui().window().area().rect().contains(title->geometry()));
+}
+
+}  // namespace

@@ -72,8 +72,9 @@ TEST(StatusLine, SaysWhatTheTableWaitsForAndWhatHappened) {
             EXPECT_TRUE(label->isVisible());
         }
         // The prompt for a card ends as soon as the card is chosen: no pause shows it.
-        if (w == Wait::Delay)
+        if (w == Wait::Delay) {
             EXPECT_FALSE(shown.contains(QStringLiteral("Your turn: click a card of your hand")));
+        }
         // The last play of the hand is told and still there, just above, when the
         // table is gathered and when the hand is over.
         const int at = static_cast<int>(lines.indexOf(QString::fromStdString(s.stato_evento)));
