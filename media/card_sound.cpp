@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "regular_file.h"
+
 namespace velmora::media {
 namespace {
 
@@ -13,8 +15,12 @@ constexpr double kMaxSeconds = 3;
 }  // namespace
 
 std::vector<float> loadCardSound(const std::string& path, int rate) {
+    // A regular file only: a named pipe in its place would hold the opening thread for ever.
+    const int fd = openRegularFile(path.c_str());
+    if (fd < 0) return {};
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    // The library closes the descriptor with the file, also when it cannot open it.
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
     if (!file) return {};
     std::vector<float> mono;
     if (info.channels > 0 && info.channels <= 8 && info.samplerate >= 4000 && info.samplerate <= 384000 &&

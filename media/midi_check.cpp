@@ -1,10 +1,13 @@
 #include "midi_check.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <vector>
+
+#include "regular_file.h"
 
 namespace velmora::media {
 namespace {
@@ -176,15 +179,21 @@ MidiSummary checkMidi(std::span<const std::uint8_t> bytes) {
 
 std::shared_ptr<const std::vector<std::uint8_t>> readPlayableMidi(const std::string& path,
                                                                   MidiSummary* summary) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    // One byte more than allowed tells a file that is too large; a piece is far smaller.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(
-        (error ? kMaxMidiBytes : std::min<std::uintmax_t>(size, kMaxMidiBytes)) + 1);
-    in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    bytes->resize(static_cast<std::size_t>(in.gcount()));
+    // A regular file only: a named pipe named as a piece would hold the window for ever.
+    const int fd = openRegularFile(path.c_str());
+    if (fd < 0) return nullptr;
+    // One byte more than allowed tells a file that is too large.
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(kMaxMidiBytes + 1);
+    std::size_t got = 0;
+    while (got < bytes->size()) {
+        const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes->resize(got);
+    bytes->shrink_to_fit();
     const MidiSummary s = checkMidi(*bytes);
     if (summary) *summary = s;
     if (!s.playable) return nullptr;

@@ -1,6 +1,7 @@
 #include "pulse_output.h"
 
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
 #include <algorithm>
 
@@ -9,11 +10,29 @@
 namespace velmora::media {
 namespace {
 
+// A live server answers within milliseconds; one that does not answer in this
+// time is frozen (stopped, or hung), and the client library would wait half a minute.
+constexpr pa_usec_t kConnectGiveUp = 3 * PA_USEC_PER_SEC;
+// How often a wait for the server looks at its deadline and at the stop request.
+constexpr pa_usec_t kWaitTick = 20 * PA_USEC_PER_MSEC;
+
 void signalLoop(pa_threaded_mainloop* loop) { pa_threaded_mainloop_signal(loop, 0); }
+
+struct Tick {
+    pa_context* context;
+    pa_threaded_mainloop* loop;
+};
+
+// Wakes the waiting thread at every tick, so that its waits are bounded.
+void onTick(pa_mainloop_api*, pa_time_event* event, const struct timeval*, void* data) {
+    const auto* tick = static_cast<Tick*>(data);
+    pa_context_rttime_restart(tick->context, event, pa_rtclock_now() + kWaitTick);
+    signalLoop(tick->loop);
+}
 
 }  // namespace
 
-bool PulseOutput::open(int blockFrames) {
+bool PulseOutput::open(int blockFrames, const std::atomic<bool>& stop) {
     left_.resize(static_cast<std::size_t>(blockFrames));
     right_.resize(static_cast<std::size_t>(blockFrames));
     interleaved_.resize(2 * static_cast<std::size_t>(blockFrames));
@@ -33,7 +52,10 @@ bool PulseOutput::open(int blockFrames) {
         return false;
     }
     pa_threaded_mainloop_lock(loop_);
-    bool ready = waitUntilReady(false);
+    const std::uint64_t deadline = pa_rtclock_now() + kConnectGiveUp;
+    Tick tick{context_, loop_};
+    pa_time_event* ticking = pa_context_rttime_new(context_, pa_rtclock_now() + kWaitTick, onTick, &tick);
+    bool ready = ticking && waitUntilReady(false, stop, deadline);
     if (ready) {
         const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 2};
         stream_ = pa_stream_new(context_, "Velmora", &format, nullptr);
@@ -52,17 +74,18 @@ bool PulseOutput::open(int blockFrames) {
             attr.fragsize = static_cast<std::uint32_t>(-1);
             ready = pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                                nullptr) == 0 &&
-                    waitUntilReady(true);
+                    waitUntilReady(true, stop, deadline);
         } else {
             ready = false;
         }
     }
+    if (ticking) pa_threaded_mainloop_get_api(loop_)->time_free(ticking);
     pa_threaded_mainloop_unlock(loop_);
     if (!ready) close();
     return ready;
 }
 
-bool PulseOutput::waitUntilReady(bool stream) {
+bool PulseOutput::waitUntilReady(bool stream, const std::atomic<bool>& stop, std::uint64_t deadline) {
     for (;;) {
         if (stream) {
             const pa_stream_state_t s = pa_stream_get_state(stream_);
@@ -73,6 +96,7 @@ bool PulseOutput::waitUntilReady(bool stream) {
             if (s == PA_CONTEXT_READY) return true;
             if (!PA_CONTEXT_IS_GOOD(s)) return false;
         }
+        if (stop.load() || pa_rtclock_now() >= deadline) return false;
         pa_threaded_mainloop_wait(loop_);
     }
 }
@@ -82,7 +106,7 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* data) {
     std::size_t frames = bytes / (2 * sizeof(float));
     while (frames > 0) {
         const auto n = std::min<std::size_t>(frames, self->left_.size());
-        self->renderer_.render(self->left_.data(), self->right_.data(), static_cast<int>(n));
+        self->source_.render(self->left_.data(), self->right_.data(), static_cast<int>(n));
         for (std::size_t i = 0; i < n; ++i) {
             self->interleaved_[2 * i] = self->left_[i];
             self->interleaved_[2 * i + 1] = self->right_[i];
@@ -92,13 +116,13 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* data) {
             return;
         frames -= n;
         self->restingFrames_ =
-            self->renderer_.resting() ? self->restingFrames_ + static_cast<std::int64_t>(n) : 0;
+            self->source_.resting() ? self->restingFrames_ + static_cast<std::int64_t>(n) : 0;
     }
     if (self->restingFrames_ >= kSampleRate && !self->corked_.exchange(true)) {
         self->restingFrames_ = 0;
         // A play asked for while pausing may have found the stream still running:
         // looked at again after the pause is marked, it is not missed.
-        if (self->renderer_.resting())
+        if (self->source_.resting())
             pa_operation_unref(pa_stream_cork(stream, 1, nullptr, nullptr));
         else
             self->corked_.store(false);

@@ -12,30 +12,41 @@
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
+struct pa_time_event;
 
 namespace velmora::media {
 
-class AudioRenderer;
+// What an output plays, asked block by block on the output's own thread.
+class BlockSource {
+public:
+    virtual ~BlockSource() = default;
+    virtual void render(float* left, float* right, int frames) = 0;
+    // True when nothing sounds or waits to sound, so the output may rest.
+    virtual bool resting() = 0;
+};
 
 class PulseOutput {
 public:
-    explicit PulseOutput(AudioRenderer& renderer) : renderer_(renderer) {}
+    explicit PulseOutput(BlockSource& source) : source_(source) {}
     ~PulseOutput() { close(); }
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
     // Connects to the server (never starting one) and starts playing; false when
-    // there is no server to play to.
-    bool open(int blockFrames);
+    // there is no server to play to, when it does not answer within a few
+    // seconds (a frozen server), or as soon as `stop` is set.
+    bool open(int blockFrames, const std::atomic<bool>& stop);
     void close();
     // Any thread but the stream's: a resting stream plays again.
     void wake();
 
 private:
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
-    bool waitUntilReady(bool stream);
+    // Waits, with the loop locked, until the context (or the stream) is ready;
+    // false when it fails, at the deadline, or when `stop` is set.
+    bool waitUntilReady(bool stream, const std::atomic<bool>& stop, std::uint64_t deadline);
 
-    AudioRenderer& renderer_;
+    BlockSource& source_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;

@@ -16,14 +16,14 @@ out=build/fuzz
 mkdir -p "$out"
 for target in settings statistics midi; do
   case $target in
-    midi) folder=media sources="media/midi_check.cpp" ;;
+    midi) folder=media sources="media/midi_check.cpp core/regular_file.cpp" ;;
     *) folder=storage sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp" ;;
   esac
   binary=$out/${target}_fuzz
-  if [[ ! -x $binary || -n $(find fuzz $folder -newer "$binary" -name '*.[ch]*' | head -1) ]]; then
+  if [[ ! -x $binary || -n $(find fuzz core $folder -newer "$binary" -name '*.[ch]*' | head -1) ]]; then
     # shellcheck disable=SC2086
     "$clang" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-      -I$folder $sources "fuzz/${target}_fuzz.cpp" -o "$binary"
+      -I$folder -Icore $sources "fuzz/${target}_fuzz.cpp" -o "$binary"
   fi
   # New inputs go to a scratch folder; the kept corpus is only read.
   mkdir -p "$out/corpus-$target"

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+
+#include "child_process.h"
+#include "midi_check.h"
 
 namespace fs = std::filesystem;
 using velmora::media::loadCardSound;
@@ -56,6 +60,20 @@ TEST(CardSound, FilesThatCannotSoundGiveNothing) {
     for (const char* name : {"missing.wav", "text.wav", "empty.wav", "silent.wav", "cut.wav"})
         EXPECT_TRUE(loadCardSound((dir.path / name).string(), 44100).empty()) << name;
     EXPECT_EQ(loadCardSound((dir.path / "whole.wav").string(), 44100).size(), 4410u);
+}
+
+// A named pipe in place of the card sound, or of a piece, is no sound and holds
+// nothing (in a child, so that a read that hangs fails the test).
+TEST(CardSound, ANamedPipeIsNoSoundAndHoldsNothing) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path / "carta.wav").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir.path / "piece.mid").c_str(), 0644), 0);
+    const int status = velmora::testing::inChild([&] {
+        const bool none = loadCardSound((dir.path / "carta.wav").string(), 44100).empty() &&
+                          velmora::media::readPlayableMidi((dir.path / "piece.mid").string()) == nullptr;
+        return none ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "-1: a read of a named pipe hung";
 }
 
 TEST(CardSound, OtherRatesAndChannelsAndLengthsAreMadeToFit) {
