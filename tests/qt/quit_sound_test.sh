@@ -16,8 +16,12 @@ done
 work=$(mktemp -d)
 daemon=
 cleanup() {
-  if [[ -n $daemon ]]; then kill -CONT "$daemon" 2>/dev/null || true; kill "$daemon" 2>/dev/null || true; fi
-  rm -rf "$work"
+  if [[ -n $daemon ]]; then
+    kill -CONT "$daemon" 2>/dev/null || true
+    kill "$daemon" 2>/dev/null || true
+    wait "$daemon" 2>/dev/null || true
+  fi
+  rm -rf "$work" || true
 }
 trap cleanup EXIT
 unset QT_QPA_PLATFORM PULSE_SERVER
@@ -55,7 +59,7 @@ quit_time() {
       sleep 0.1
     done
     [ -n "$d" ] || { echo no-question; kill -9 $pid; exit 0; }
-    xdotool windowfocus --sync "$d" key Return
+    xdotool windowfocus --sync "$d" key Return 2>/dev/null || xdotool key Return
     answered=$(ms)
     for i in $(seq 500); do kill -0 $pid 2>/dev/null || break; sleep 0.01; done
     if kill -0 $pid 2>/dev/null; then echo hung; kill -9 $pid; exit 0; fi
