@@ -128,7 +128,8 @@ public:
     virtual void waitUntil(Wait what, const std::function<bool()>& done) = 0;
     // Runs `work` off the window's thread where there is one, the program's events going on
     // meanwhile, and returns when it is done, with the milliseconds it took by the wall
-    // clock. Without a window it runs in place and counts no time, so runs replay exactly.
+    // clock; an exception of the work is thrown here, on the calling thread. Without a
+    // window it runs in place and counts no time, so runs replay exactly.
     virtual int runAside(const std::function<void()>& work) {
         work();
         return 0;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <exception>
 
 // own
 #include "folders.h"
@@ -120,14 +121,26 @@ bool VelmoraApp::startUp() {
 }
 
 int VelmoraApp::run() {
+    // An internal error (a rule broken by a computer player, a failure of work done
+    // aside) ends the match loop: the program logs it, says so once and ends.
+    QString internalError;
     try {
         Main(game_);
     } catch (const QuitRequested&) {
+    } catch (const std::exception& e) {
+        internalError = QString::fromUtf8(e.what());
+    } catch (...) {
+        internalError = QStringLiteral("unknown exception");
     }
     // Nothing is saved at the end; the settings are written at each change.
     platform_.stopTimer();
     closeMedia();
-    return 0;
+    if (internalError.isEmpty()) return 0;
+    qCritical("velmora: internal error: %s", qUtf8Printable(internalError));
+    QMessageBox::critical(
+        &platform_.window(), QStringLiteral("Velmora"),
+        QStringLiteral("Velmora met an internal error and has to end:\n%1").arg(internalError));
+    return 1;
 }
 
 void VelmoraApp::closeMedia() {

@@ -35,7 +35,8 @@ public:
     // The load event of the table window, up to the match loop. False when the
     // user declined to go on with a small screen: the program ends.
     bool startUp();
-    // The match loop, until Quit, a close box or EXIT; closes what is open.
+    // The match loop, until Quit, a close box or EXIT; closes what is open. 0, or 1
+    // after an internal error, which is logged and told to the user in a message box.
     int run();
 
     qt::QtPlatform& platform() { return platform_; }

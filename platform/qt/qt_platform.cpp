@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <thread>
 
 // own
@@ -206,9 +207,15 @@ void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
 int QtPlatform::runAside(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     std::atomic<bool> finished = false;
+    // An exception of the work is carried back to the window's thread and thrown there.
+    std::exception_ptr failure;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     std::thread worker([&] {
-        work();
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         finished = true;
         dispatcher->wakeUp();  // the window's loop may be asleep: let it see the end
     });
@@ -219,6 +226,7 @@ int QtPlatform::runAside(const std::function<void()>& work) {
         ~Joiner() { t.join(); }
     } joiner{worker};
     waitUntil(Wait::Delay, [&] { return finished.load(); });
+    if (failure) std::rethrow_exception(failure);
     return static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count());
