@@ -33,6 +33,11 @@ void printName(Game& g, int seat, std::string_view name, Rgb colour) {
     }
 }
 
+void seedMatch(Game& g, std::uint64_t seed) {
+    g.matchSeed = seed;
+    g.rng = Random(seed);
+}
+
 int delayMilliseconds(double tempo, double velocita) {
     if (velocita <= 0) velocita = 20;  // a rate of 0 would never end a delay
     // Both are positive, so truncation is the integer part (and needs no call to floor).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -72,6 +73,12 @@ struct Game {
     Random* dealRng = nullptr;
     Random& dealRandom() { return dealRng ? *dealRng : rng; }
     GameObserver* observer = nullptr;
+    // The seed of the match being played: every random stream of the match starts from it,
+    // so the seed and the user's choices bring the match back exactly.
+    std::uint64_t matchSeed = 0;
+    // Makes the seed of each new match (the game draws one from the clock); unset, the
+    // streams run on from match to match (the simulator, the tests).
+    std::function<std::uint64_t()> newMatchSeed;
     // Set by the Options menu: who plays the computer seats (2 to 4) from the next match on.
     std::optional<Chooser> computerSeatsNextMatch;
     std::array<Chooser, 5> chooser{Chooser::Person, Chooser::Person, Chooser::Computer, Chooser::Computer,
@@ -85,6 +92,9 @@ struct Game {
     PlayRecord play;
     std::vector<std::array<int, 2>> seatDraw;
 };
+
+// Starts the match's random streams from `seed`.
+void seedMatch(Game& g, std::uint64_t seed);
 
 // Milliseconds of a delay of `tempo` units at the game rate `velocita`.
 int delayMilliseconds(double tempo, double velocita);

@@ -19,6 +19,11 @@ std::uint64_t clockSeed() {
 
 }  // namespace
 
+std::uint64_t seedFromClock() {
+    std::uint64_t x = clockSeed();
+    return splitmix64(x) >> 11;
+}
+
 Random::Random() : fixed_(false) { seed(clockSeed()); }
 
 Random::Random(std::uint64_t s) : fixed_(true) { seed(s); }

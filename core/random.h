@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+// A fresh seed from the clock, below 2^53, so that a record writes it exactly as a number.
+std::uint64_t seedFromClock();
+
 class Random {
 public:
     // Seeded from the clock; every reseed draws a new clock seed.

@@ -135,6 +135,7 @@ void Gioco_Imposta(Game& g) {
 void passata(Game& g) {
     GameState& s = g.st;
     const bool matchStarts = s.nuova_partita;
+    if (matchStarts && g.newMatchSeed) seedMatch(g, g.newMatchSeed());
     if (matchStarts && g.computerSeatsNextMatch)
         for (int seat = 2; seat <= 4; ++seat) g.chooser[seat] = *g.computerSeatsNextMatch;
     Gioco_Imposta(g);

@@ -25,8 +25,9 @@ VelmoraApp::VelmoraApp(QString programDir)
     : assetDir_(storage::assetFolder(programDir)),
       files_(storage::dataFolder(programDir)),
       game_(platform_, random_),
-      music_(device_, random_, game_.st.musica, assetPath(QStringLiteral("music")).toStdString()) {
+      music_(device_, musicRandom_, game_.st.musica, assetPath(QStringLiteral("music")).toStdString()) {
     files_.onCannotSave = [this](const QString& text) { tellCannotSave(text); };
+    game_.newMatchSeed = seedFromClock;
     observers_.add(&files_);
     game_.observer = &observers_;
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);

@@ -97,7 +97,10 @@ private:
     ObserverList observers_;
     Hint hint_;
     qt::QtPlatform platform_;
+    // The match's streams (seeded per match) and the music's own, so no choice of music
+    // ever changes a match.
     Random random_;
+    Random musicRandom_;
     Game game_;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;

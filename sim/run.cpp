@@ -153,7 +153,12 @@ RunTotals play(const Options& options, std::uint64_t seed, std::FILE* record,
                const std::function<void(int)>& progress) {
     RunTotals totals;
     std::unique_ptr<RecordWriter> writer;
-    if (record) writer = std::make_unique<RecordWriter>(record, seed, seatStrategies(options.strategy));
+    if (record) {
+        const auto write = [record](std::string_view line) {
+            std::fwrite(line.data(), 1, line.size(), record);
+        };
+        writer = std::make_unique<RecordWriter>(write, seed, seatStrategies(options.strategy));
+    }
     playPass(options, seed, options.strategy, options.hands, options.duplicate, options.duplicate ? 1 : 0,
              writer.get(), totals, progress);
     if (options.duplicate) {

@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <span>
+#include <utility>
 
 #include "primiera.h"
 #include "table_order.h"
 
-namespace velmora::sim {
+namespace velmora {
 namespace {
 
 void appendInt(std::string& out, long long n) {
@@ -61,22 +62,33 @@ void appendPair(std::string& out, int a, int b) {
 
 }  // namespace
 
-RecordWriter::RecordWriter(std::FILE* out, std::uint64_t seed, const std::array<std::string, 4>& strategies)
-    : out_(out), seed_(seed), strategies_(strategies) {}
+RecordWriter::RecordWriter(LineSink out, std::uint64_t seed, const std::array<std::string, 4>& strategies)
+    : out_(std::move(out)), seed_(seed), strategies_(strategies) {}
+
+void RecordWriter::nextMatch(std::uint64_t seed, int number, std::string date, int handsBefore) {
+    seed_ = seed;
+    nextNumber_ = number;
+    date_ = std::move(date);
+    nextHandsBefore_ = handsBefore;
+}
 
 void RecordWriter::flushLine() {
     line_ += '\n';
-    std::fwrite(line_.data(), 1, line_.size(), out_);
+    out_(line_);
     line_.clear();
 }
 
 void RecordWriter::matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) {
-    ++match_;
-    handInMatch_ = 0;
+    match_ = nextNumber_ ? std::exchange(nextNumber_, 0) : match_ + 1;
+    handInMatch_ = std::exchange(nextHandsBefore_, 0);
     line_ = "{\"kind\":\"match\",\"match\":";
     appendInt(line_, match_);
     line_ += ",\"seed\":";
     appendInt(line_, static_cast<long long>(seed_));
+    if (!date_.empty()) {
+        line_ += ",\"date\":";
+        appendString(line_, date_);
+    }
     line_ += ",\"tipo_gioco\":";
     appendInt(line_, s.tipo_gioco);
     line_ += ",\"punti_vittoria\":";
@@ -249,4 +261,4 @@ void RecordWriter::summary(int matches, int hands, int wins1, int wins2) {
     flushLine();
 }
 
-}  // namespace velmora::sim
+}  // namespace velmora
