@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the settings and statistics files and the music checker
+# Fuzzes the readers of the settings and statistics files, the journal reader and the music checker
 # with libFuzzer (clang from Debian), each for SECONDS (default 30), starting
 # from the regression cases in fuzz/corpus. An input that breaks a reader is left in build/fuzz:
 # copy it into fuzz/corpus/<target>/ so that every test build replays it.
@@ -14,9 +14,11 @@ if ! command -v "$clang" >/dev/null; then
 fi
 out=build/fuzz
 mkdir -p "$out"
-for target in settings statistics midi; do
+version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+for target in settings statistics midi journal; do
   case $target in
     midi) folder=media sources="media/midi_check.cpp core/regular_file.cpp" ;;
+    journal) folder=record sources="record/journal.cpp -DVELMORA_VERSION=\"$version\"" ;;
     *) folder=storage sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp" ;;
   esac
   binary=$out/${target}_fuzz
