@@ -139,6 +139,10 @@ void PartnerPanel::build() {
     // The choices in the order they lie, top to bottom.
     const std::array<QWidget*, 6> order{Text5, Option1[2], Option1[3], Option1[4], Option1[1], OKPartner};
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    ResumeMatch = new QPushButton(area);
+    ResumeMatch->setStyleSheet(OKPartner->styleSheet());
+    ResumeMatch->hide();
+    connect(ResumeMatch, &QPushButton::clicked, this, [this] { resumeClicked(); });
 
     FrameAdv = new StatisticsChart(area);
     FrameAdv->setFrameShape(QFrame::Box);
@@ -199,6 +203,11 @@ void PartnerPanel::layout() {
                                 stat.width(), stat.height());
     placeHint(PlAdv);
     placeHint(Adv);
+    // Below the panel, on the backdrop, as wide as its text.
+    ResumeMatch->adjustSize();
+    ResumeMatch->setGeometry(Partner->x(), Partner->y() + Partner->height() + off(5),
+                             std::max(tw(2868), ResumeMatch->sizeHint().width() + 16),
+                             std::max(tw(240), ResumeMatch->sizeHint().height()));
 
     // Inside the panel (twips from its corner).
     Label5->move(tw(120), tw(45));
@@ -246,6 +255,7 @@ void PartnerPanel::setShown(bool shown) {
     for (QWidget* w : std::initializer_list<QWidget*>{Avviso, Partner, FrameAdv, TxtAdv, CMDStat[1],
                                                       CMDStat[2], CMDStat[3]})
         w->setVisible(shown);
+    ResumeMatch->setVisible(shown && resumeOffered());
     if (!shown) {
         PlAdv->hide();
         Adv->hide();
@@ -286,6 +296,25 @@ void PartnerPanel::okClicked() {
     }
     g_.st.partner_ok = true;
     ui_.clearSurface();
+    if (resumeOffered()) {
+        withdrawResume();
+        if (onResumeDeclined) onResumeDeclined();
+    }
+}
+
+void PartnerPanel::offerResume(const QString& caption) {
+    ResumeMatch->setText(caption);
+    if (shown_) layout();
+    ResumeMatch->setVisible(shown_ && !caption.isEmpty());
+}
+
+bool PartnerPanel::resumeOffered() const { return !ResumeMatch->text().isEmpty(); }
+
+void PartnerPanel::withdrawResume() { offerResume(QString()); }
+
+void PartnerPanel::resumeClicked() {
+    withdrawResume();
+    if (onResume) onResume();
 }
 
 void PartnerPanel::confirmName() {

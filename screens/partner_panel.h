@@ -59,6 +59,13 @@ public:
     // Called when the panel's first picture has reached the screen.
     std::function<void()> onFirstPaint;
 
+    // Offers an unfinished match: a button with `caption` beside OK. Its click calls
+    // onResume; OK declines the offer and calls onResumeDeclined. Either takes the offer away.
+    void offerResume(const QString& caption);
+    bool resumeOffered() const;
+    std::function<void()> onResume;
+    std::function<void()> onResumeDeclined;
+
     // The controls, by their names.
     QLabel* Avviso = nullptr;
     QFrame* Partner = nullptr;
@@ -67,6 +74,7 @@ public:
     std::array<QRadioButton*, 5> Option1{};  // 1 random, 2 Matteo, 3 Maria, 4 Carlo
     std::array<QLabel*, 4> Labels{};         // Label1..Label3 at 1..3
     QPushButton* OKPartner = nullptr;
+    QPushButton* ResumeMatch = nullptr;  // beside OK while an unfinished match is offered
     StatisticsChart* FrameAdv = nullptr;
     QTextEdit* TxtAdv = nullptr;
     std::array<QPushButton*, 4> CMDStat{};  // 1..3
@@ -82,6 +90,8 @@ private:
     void layout();
     void confirmName();
     void okClicked();
+    void resumeClicked();
+    void withdrawResume();
     void labelClicked(int label);
     void hover(int label);
     void showHint(QLabel* hint, const QString& text);

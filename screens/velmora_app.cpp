@@ -14,6 +14,7 @@
 #include "human_turn.h"
 #include "info_texts.h"
 #include "match.h"
+#include "resume.h"
 #include "sound_font.h"
 #include "statistics_codec.h"
 #include "status_line.h"
@@ -24,11 +25,15 @@ namespace velmora::screens {
 VelmoraApp::VelmoraApp(QString programDir)
     : assetDir_(storage::assetFolder(programDir)),
       files_(storage::dataFolder(programDir)),
-      game_(platform_, random_),
+      game_(forward_, random_),
+      journal_(game_, {[this](std::string_view lines) { files_.startJournal(lines); },
+                       [this](std::string_view line) { files_.appendJournal(line); },
+                       [this] { files_.endJournal(); }}),
       music_(device_, musicRandom_, game_.st.musica, assetPath(QStringLiteral("music")).toStdString()) {
     files_.onCannotSave = [this](const QString& text) { tellCannotSave(text); };
     game_.newMatchSeed = seedFromClock;
     observers_.add(&files_);
+    observers_.add(&journal_);
     game_.observer = &observers_;
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);
     score_ = std::make_unique<ScoreScreen>();
@@ -64,6 +69,12 @@ VelmoraApp::VelmoraApp(QString programDir)
 
     panel_->onNameConfirmed = [this] { Set_Write(); };
     panel_->onStatistics = [this](int button) { showStatistics(button); };
+    panel_->onResume = [this] { resumeUnfinishedMatch(); };
+    panel_->onResumeDeclined = [this] {
+        // Dropped, as a match left unfinished always was: no result is counted.
+        unfinished_.reset();
+        files_.endJournal();
+    };
     score_->onContinue = [this] { scelta_continua(game_); };
     score_->onNewGame = [this] { scelta_nuova_partita(game_); };
     score_->onExit = [this] {
@@ -118,7 +129,55 @@ bool VelmoraApp::startUp() {
     }
     // The engine: patterns, settings applied, default name.
     avvio_motore(game_);
+    offerUnfinishedMatch();
     return true;
+}
+
+void VelmoraApp::offerUnfinishedMatch() {
+    const JournalRead read = readJournal(files_.loadJournal());
+    switch (read.problem) {
+        case JournalProblem::Empty:
+            // None, or only a first line torn by a crash: nothing was played.
+            return files_.endJournal();
+        case JournalProblem::OtherVersion:
+            return setJournalAside(QStringLiteral("it was kept by another version of Velmora"));
+        case JournalProblem::Damaged:
+            return setJournalAside(QStringLiteral("its journal is damaged"));
+        case JournalProblem::None:
+            break;
+    }
+    const ResumeCheck check = checkJournal(read.journal);
+    if (!check.replays) return setJournalAside(QStringLiteral("its journal does not replay"));
+    unfinished_ = read.journal;
+    const GameState& s = *check.state;
+    panel_->offerResume(QStringLiteral("Resume the match: %1 %2 \u00b7 %3 %4, to %5")
+                            .arg(QString::fromStdString(s.coppie[1]))
+                            .arg(s.punti_coppia1)
+                            .arg(QString::fromStdString(s.coppie[2]))
+                            .arg(s.punti_coppia2)
+                            .arg(s.punti_vittoria));
+}
+
+void VelmoraApp::setJournalAside(const QString& why) {
+    files_.setJournalAside();
+    tellCannotSave(
+        QStringLiteral("The unfinished match cannot be resumed (%1); it is kept as %2.")
+            .arg(why, QDir::toNativeSeparators(dataDir() + QStringLiteral("/velmora-journal.old"))));
+}
+
+void VelmoraApp::resumeUnfinishedMatch() {
+    if (!unfinished_) return;
+    // The journal again from its whole lines only: a line torn by a crash is gone for good.
+    std::string whole = journalStart(*unfinished_);
+    for (const JournalChoice& c : unfinished_->choices) whole += journalLine(c);
+    files_.startJournal(whole);
+    journal_.muted = true;
+    resumeMatch(game_, forward_, *unfinished_, [this] {
+        journal_.muted = false;
+        // Nothing was drawn while the match ran again: the table is laid out and drawn afresh.
+        game_.st.larghezza_area = 0;
+    });
+    unfinished_.reset();
 }
 
 int VelmoraApp::run() {

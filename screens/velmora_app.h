@@ -7,11 +7,15 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "audio_output.h"
 #include "audio_renderer.h"
+#include "fast_forward_platform.h"
 #include "game.h"
 #include "hint.h"
+#include "journal.h"
+#include "journal_writer.h"
 #include "music_device.h"
 #include "music_player.h"
 #include "observer_list.h"
@@ -40,6 +44,9 @@ public:
     int run();
 
     qt::QtPlatform& platform() { return platform_; }
+    // What the game draws and waits through: the window's platform, fast-forwarded while
+    // an unfinished match is brought back.
+    FastForwardPlatform& gamePlatform() { return forward_; }
     Game& game() { return game_; }
     PartnerPanel& panel() { return *panel_; }
     ScoreScreen& score() { return *score_; }
@@ -91,17 +98,25 @@ private:
     // Opening the Game menu with choices locked for this run says why on the status line.
     void explainLockedChoices();
     void tellCannotSave(const QString& text);
+    // At the start: an unfinished match's journal offered on the partner panel, or set
+    // aside with a line to the user when it cannot be resumed.
+    void offerUnfinishedMatch();
+    void setJournalAside(const QString& why);
+    void resumeUnfinishedMatch();
 
     QString assetDir_;
     storage::UserFiles files_;
     ObserverList observers_;
     Hint hint_;
     qt::QtPlatform platform_;
+    FastForwardPlatform forward_{platform_};
     // The match's streams (seeded per match) and the music's own, so no choice of music
     // ever changes a match.
     Random random_;
     Random musicRandom_;
     Game game_;
+    JournalWriter journal_;
+    std::optional<Journal> unfinished_;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
     std::unique_ptr<TableKeyboard> keyboard_;

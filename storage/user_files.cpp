@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <filesystem>
+#include <cstdio>
 
 #include "file_io.h"
 #include "statistics_codec.h"
@@ -30,6 +31,8 @@ void UserFiles::matchEnded(const GameState& s) {
 
 QString UserFiles::settingsPath() const { return folder_ + QStringLiteral("/Config.qzd"); }
 QString UserFiles::statisticsPath() const { return folder_ + QStringLiteral("/stat.qzd"); }
+
+QString UserFiles::journalPath() const { return folder_ + QStringLiteral("/velmora-journal.txt"); }
 QString UserFiles::expertChoicePath() const {
     return folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile);
 }
@@ -98,6 +101,29 @@ std::optional<MatchCount> UserFiles::countMatches(const std::string& key) const 
         return std::nullopt;
     counter.finish();
     return MatchCount{counter.won(), counter.notWon()};
+}
+
+void UserFiles::startJournal(std::string_view lines) { replaceWhole(journalPath(), std::string(lines)); }
+
+void UserFiles::appendJournal(std::string_view line) {
+    std::string why;
+    if (!appendWhole(journalPath().toStdString(), line, why)) failed(why);
+}
+
+void UserFiles::endJournal() {
+    std::string why;
+    if (!removeFile(journalPath().toStdString(), why)) failed(why);
+}
+
+std::string UserFiles::loadJournal() const {
+    // A match's journal is a few kilobytes; anything much longer is not one.
+    return readHead(journalPath().toStdString(), 1 << 20);
+}
+
+void UserFiles::setJournalAside() {
+    const std::string from = journalPath().toStdString();
+    const std::string to = (folder_ + QStringLiteral("/velmora-journal.old")).toStdString();
+    if (std::rename(from.c_str(), to.c_str()) != 0) endJournal();
 }
 
 void UserFiles::deleteStatistics() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "computer_players_file.h"
 #include "settings_codec.h"
@@ -29,6 +30,7 @@ public:
     QString settingsPath() const;
     QString statisticsPath() const;
     QString expertChoicePath() const;
+    QString journalPath() const;
 
     // The settings of the file; the defaults when it is missing or unreadable.
     Settings loadSettings() const;
@@ -46,6 +48,16 @@ public:
     // unreadable. A save replaces the file whole, keeping the keys it holds.
     OwnSettings loadOwnSettings() const;
     void saveOwnSettings(const OwnSettings& settings);
+
+    // The journal of the match being played: begun whole (replacing any other), a line
+    // appended whole at each choice, removed when the match is over.
+    void startJournal(std::string_view lines);
+    void appendJournal(std::string_view line);
+    void endJournal();
+    // The journal's bytes; empty when there is none.
+    std::string loadJournal() const;
+    // A journal that cannot be resumed, kept beside as velmora-journal.old (replacing an older one).
+    void setJournalAside();
 
     // Removes the statistics file; a missing file is no failure.
     void deleteStatistics();
