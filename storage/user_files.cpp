@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
 #include "file_io.h"
 #include "statistics_codec.h"
