@@ -81,6 +81,10 @@ ScoreScreen::ScoreScreen() {
         imgset_[k]->setScaledContents(true);
         imgset_[k]->hide();
     }
+    // A change of the window's size lays out everything it shows again.
+    area_->onResized = [this](QSize) {
+        if (loaded_) layOut();
+    };
 }
 
 ScoreScreen::~ScoreScreen() = default;
@@ -95,19 +99,34 @@ int ScoreScreen::bottomOf(int index) const {
     return l ? l->y() + l->height() : 0;
 }
 
-void ScoreScreen::styleRowLabel(QLabel* label, double fontPixels, QColor back) {
+void ScoreScreen::setRowFont(QLabel* label) const {
     QFont f = label->font();
-    f.setPixelSize(std::max(8, px(fontPixels)));
+    f.setPixelSize(std::max(8, px(d(kRowPoints * 96 / 72))));
     label->setFont(f);
-    setColours(label, qt::toQColor(kDarkRed), back);
 }
 
-QLabel* ScoreScreen::newLabel(int index, double x, double y, double w, double h) {
+QRect ScoreScreen::labelRect(int index) const {
+    if (index <= 2) {
+        const double x = index == 1 ? 0 : area_->width() - d(kNameW) - d(10);
+        return QRect(px(x), px(d(kImgH)), px(d(kNameW)), px(d(kNameH)));
+    }
+    // The headings (3..12), then a row of ten per hand (13..22, 23..32, ...) right below
+    // the one before: five columns under each couple's name.
+    const int row = index <= 12 ? 0 : (index - 13) / 10 + 1;
+    const int k = index <= 12 ? index - 3 : (index - 13) % 10;
+    const int cellH = px(d(kCellH));
+    const int headingTop = px(d(kImgH) + px(d(kNameH)));
+    const double left = k < 5 ? 0 : labelRect(2).x();
+    return QRect(px(left + d(kCellW) * (k % 5)), headingTop + row * cellH, px(d(kCellW)), cellH);
+}
+
+QLabel* ScoreScreen::newLabel(int index, QColor back) {
     // A new element of the label array starts as a copy of the template LBLdat(0).
     auto* label = new QLabel(area_);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(px(x), px(y), px(w), px(h));
-    styleRowLabel(label, d(kRowPoints * 96 / 72), kPaleGreen);
+    setColours(label, qt::toQColor(kDarkRed), back);
+    setRowFont(label);
+    label->setGeometry(labelRect(index));
     labels_[index] = label;
     label->show();
     return label;
@@ -116,45 +135,79 @@ QLabel* ScoreScreen::newLabel(int index, double x, double y, double w, double h)
 void ScoreScreen::load() {
     qt::showMaximisedOnScreen(this);
     scale_ = qt::controlScaleFor(area_->size());
-    const double W = area_->width();
+    // The couples' names (shown once they are set) and the column headings, LBLdat(3..7) and (8..12).
+    static const char* const headings[] = {"Carte", "Denari", "Primiera", "Settebello", "Scope"};
+    for (int i = 1; i <= 12; ++i) {
+        QLabel* l = newLabel(i, i <= 2 ? kNameGreen : kPaleGreen);
+        if (i <= 2)
+            l->hide();
+        else
+            l->setText(QString::fromLatin1(headings[(i - 3) % 5]));
+    }
+    for (QLabel* l : lblTot_) l->hide();
+    primiera_.fill(0);
+    captured_.reset();
+    loaded_ = true;
+    layOut();
+}
 
+void ScoreScreen::layOut() {
+    scale_ = qt::controlScaleFor(area_->size());
+    const double W = area_->width();
     area_->clear();
     area_->fillBox(0, 0, W, d(kImgH), qt::toQColor(kTableGreen));
     area_->print(W / 2 - d(80), d(10), QStringLiteral("S C O R E S"), Qt::white, 18 * scale_);
-
-    // The couples' names; couple 2's box ends 10 pixels inside the right edge.
-    for (int c = 1; c <= 2; ++c) {
-        auto* name = new QLabel(area_);
-        name->setAlignment(Qt::AlignCenter);
-        const double x = c == 1 ? 0 : W - d(kNameW) - d(10);
-        name->setGeometry(px(x), px(d(kImgH)), px(d(kNameW)), px(d(kNameH)));
-        styleRowLabel(name, d(kRowPoints * 96 / 72), kNameGreen);
-        labels_[c] = name;
-        name->hide();
+    for (const auto& [index, label] : labels_) {
+        setRowFont(label);
+        label->setGeometry(labelRect(index));
     }
-    // Column headings, LBLdat(3..7) and (8..12).
-    static const char* const headings[] = {"Carte", "Denari", "Primiera", "Settebello", "Scope"};
-    for (int c = 1; c <= 2; ++c) {
-        const int b = c == 1 ? 0 : 5;
-        for (int i = b + 3; i <= b + 7; ++i) {
-            QLabel* l = newLabel(i, LBLdat(c)->x() + d(kCellW) * (i - b - 3), d(kImgH) + LBLdat(1)->height(),
-                                 d(kCellW), d(kCellH));
-            l->setText(QString::fromLatin1(headings[i - b - 3]));
-        }
-    }
-    for (int k = 1; k <= 8; ++k) imgset_[k]->resize(px(d(kImgW)), px(d(kImgH)));
     QFont tot = font();
     tot.setPixelSize(std::max(9, px(d(7.8 * 96 / 72))));
     tot.setBold(true);
-    for (QLabel* l : lblTot_) {
-        l->setFont(tot);
-        setColours(l, Qt::white, kPaleGreen);
-        l->hide();
-    }
+    for (QLabel* l : lblTot_) l->setFont(tot);
+    placeTotals();
+    for (int k = 1; k <= 8; ++k) placePrimieraCard(k);
     for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_})
         w->setFont(buttonFont());
-    placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), area_->height());
-    loaded_ = true;
+    double bottom = area_->height();
+    if (captured_) bottom = paintCapturedCards();
+    placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), bottom);
+    setMatchResult(resultLine_->text().toStdString());
+}
+
+void ScoreScreen::placeTotals() {
+    const int top = bottomOf(highestLabel());
+    for (int i = 0; i < 2; ++i)
+        lblTot_[i]->setGeometry(LBLdat(i + 1)->x(), top, px(d(kNameW)), px(d(kCellH)));
+}
+
+void ScoreScreen::placePrimieraCard(int k) {
+    QLabel* img = imgset_[k];
+    img->resize(px(d(kImgW)), px(d(kImgH)));
+    const int w = img->width();
+    const double x = k <= 4 ? k * w + d(65) : LBLdat(2)->x() + (k - 4) * w + d(60);
+    img->move(px(x), 0);
+    const int card = primiera_[k];
+    if (card == 0) {
+        img->hide();
+        return;
+    }
+    img->setPixmap(QPixmap::fromImage(qt::pictures().face(card, img->size())));
+    img->show();
+}
+
+double ScoreScreen::paintCapturedCards() {
+    const Captured& c = *captured_;
+    const double W = std::round(area_->width()), H = area_->height();
+    const double y1 = std::round(H - 4 * c.height / 3 - 5), y2 = std::round(H - 2 * c.height / 3 - 5);
+    area_->fillBox(0, y1 - 10, W, y2 + c.height, qt::toQColor(kTableGreen));
+    const QSize small(px(c.width * 2 / 3), px(c.height * 2 / 3));
+    for (int i = 0; i < 40; ++i) {
+        const bool first = i < c.n1;
+        const double x = 10 + (first ? i : i - c.n1) * c.width / 3;
+        area_->paste(qt::pictures().face(c.cards[i], small), x, first ? y1 : y2);
+    }
+    return y1 - 10;
 }
 
 void ScoreScreen::placeButtons(double top, double bottom) {
@@ -210,6 +263,8 @@ void ScoreScreen::unload() {
     labels_.clear();
     for (QLabel* l : lblTot_) l->hide();
     for (int k = 1; k <= 8; ++k) imgset_[k]->hide();
+    primiera_.fill(0);
+    captured_.reset();
     setContinueEnabled(true);
     setMatchResult({});
     area_->clear();
@@ -227,21 +282,17 @@ void ScoreScreen::setCoupleNames(const std::string& couple1, const std::string& 
 void ScoreScreen::addHandRow(int rowIndex, const std::array<std::string, 5>& couple1,
                              const std::array<std::string, 5>& couple2) {
     if (!loaded_) load();
-    const double top = bottomOf(highestLabel());
     for (int k = 0; k < 5; ++k)
-        newLabel(rowIndex + 13 + k, d(kCellW) * k, top, d(kCellW), d(kCellH))
-            ->setText(QString::fromStdString(couple1[k]));
+        newLabel(rowIndex + 13 + k, kPaleGreen)->setText(QString::fromStdString(couple1[k]));
     for (int k = 0; k < 5; ++k)
-        newLabel(rowIndex + 18 + k, LBLdat(2)->x() + d(kCellW) * k, top, d(kCellW), d(kCellH))
-            ->setText(QString::fromStdString(couple2[k]));
+        newLabel(rowIndex + 18 + k, kPaleGreen)->setText(QString::fromStdString(couple2[k]));
 }
 
 void ScoreScreen::setTotals(int couple1, int couple2, int leader) {
     if (!loaded_) load();
-    const int top = bottomOf(highestLabel());
+    placeTotals();
     for (int i = 0; i < 2; ++i) {
         QLabel* l = lblTot_[i];
-        l->setGeometry(LBLdat(i + 1)->x(), top, px(d(kNameW)), px(d(kCellH)));
         setColours(l, qt::toQColor(leader == i + 1 ? kMarkRed : kDarkRed), kPaleGreen);
         l->setText(QStringLiteral(" %1").arg(i == 0 ? couple1 : couple2));
         l->show();
@@ -250,16 +301,8 @@ void ScoreScreen::setTotals(int couple1, int couple2, int leader) {
 
 void ScoreScreen::setPrimieraCard(int k, int card) {
     if (!loaded_) load();
-    QLabel* img = imgset_[k];
-    const int w = img->width();
-    const double x = k <= 4 ? k * w + d(65) : LBLdat(2)->x() + (k - 4) * w + d(60);
-    img->move(px(x), 0);
-    if (card == 0) {
-        img->hide();
-        return;
-    }
-    img->setPixmap(QPixmap::fromImage(qt::pictures().face(card, img->size())));
-    img->show();
+    primiera_[k] = card;
+    placePrimieraCard(k);
 }
 
 void ScoreScreen::setContinueEnabled(bool enabled) {
@@ -295,16 +338,8 @@ void ScoreScreen::keyPressEvent(QKeyEvent* event) {
 void ScoreScreen::showCapturedCards(const std::array<int, 40>& cards, int n1, double cardWidth,
                                     double cardHeight) {
     if (!loaded_) load();
-    const double W = std::round(area_->width()), H = area_->height();
-    const double y1 = std::round(H - 4 * cardHeight / 3 - 5), y2 = std::round(H - 2 * cardHeight / 3 - 5);
-    area_->fillBox(0, y1 - 10, W, y2 + cardHeight, qt::toQColor(kTableGreen));
-    placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), y1 - 10);
-    const QSize small(px(cardWidth * 2 / 3), px(cardHeight * 2 / 3));
-    for (int i = 0; i < 40; ++i) {
-        const bool first = i < n1;
-        const double x = 10 + (first ? i : i - n1) * cardWidth / 3;
-        area_->paste(qt::pictures().face(cards[i], small), x, first ? y1 : y2);
-    }
+    captured_ = Captured{cards, n1, cardWidth, cardHeight};
+    placeButtons(d(kImgH) + LBLdat(1)->height() + d(kCellH), paintCapturedCards());
 }
 
 void ScoreScreen::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "drawing_area.h"
 #include "platform.h"
@@ -71,8 +72,16 @@ protected:
 private:
     void load();
     void hideAndHandBack();
-    QLabel* newLabel(int index, double x, double y, double w, double h);
-    static void styleRowLabel(QLabel* label, double fontPixels, QColor back);
+    // Everything shown placed, sized and painted again for the window's present size.
+    void layOut();
+    QLabel* newLabel(int index, QColor back);
+    void setRowFont(QLabel* label) const;
+    // Where LBLdat(index) lies at the present size.
+    QRect labelRect(int index) const;
+    void placeTotals();
+    void placePrimieraCard(int k);
+    // The captured cards at the bottom; returns the top of their band.
+    double paintCapturedCards();
     int bottomOf(int index) const;
     // The result line and the buttons in the middle, between the couples' tables.
     void placeButtons(double top, double bottom);
@@ -85,6 +94,13 @@ private:
     std::map<int, QLabel*> labels_;
     std::array<QLabel*, 2> lblTot_{};
     std::array<QLabel*, 9> imgset_{};  // 1..8
+    std::array<int, 9> primiera_{};    // the card each imgset shows, 0 none
+    struct Captured {
+        std::array<int, 40> cards;
+        int n1;
+        double width, height;
+    };
+    std::optional<Captured> captured_;
     bool loaded_ = false;
     double scale_ = 1;
 };

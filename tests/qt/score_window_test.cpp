@@ -125,6 +125,53 @@ TEST(ScoreWindow, PrimieraAndCapturedCards) {
               qRgb(0, 112, 0));  // the band
 }
 
+// A resized score window lays out again what it shows: the names, headings, rows and
+// totals at the design places scaled to the new size, the captured cards at its bottom,
+// the buttons between the tables and above those cards.
+TEST(ScoreWindow, IsLaidOutAgainWhenResized) {
+    Scores t;
+    t.hand();
+    t.hand();
+    screens::ScoreScreen& w = t.score;
+    std::array<int, 40> cards{};
+    for (int i = 0; i < 40; ++i) cards[i] = i + 1;
+    const GameState& s = t.p.st();
+    w.showCapturedCards(cards, 20, s.larghezza_carta, s.altezza_carta);
+    for (const QSize size : {QSize(1600, 1000), QSize(1024, 700)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        w.setGeometry(0, 0, size.width(), size.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.area().width() == size.width(); }, 5000));
+        const double W = w.area().width(), H = w.area().height();
+        const double scale = std::max(0.75, std::min(W / 1024, H / 779));  // of the 1024 x 779 design
+        // Couple 2's name box, 315 design pixels wide, ends 10 inside the right edge.
+        const QLabel* name2 = w.LBLdat(2);
+        EXPECT_NEAR(name2->width(), 315 * scale, 1);
+        EXPECT_NEAR(name2->x() + name2->width(), W - 10 * scale, 1.5);
+        EXPECT_EQ(w.LBLdat(8)->x(), name2->x());
+        EXPECT_EQ(w.LBLdat(28)->x(), name2->x());
+        EXPECT_NEAR(w.LBLdat(13)->height(), 22 * scale, 1);
+        EXPECT_EQ(t.top(3), t.bottom(1));
+        EXPECT_EQ(t.top(13), t.bottom(12));
+        EXPECT_EQ(t.top(23), t.bottom(13));
+        EXPECT_EQ(w.lblTot(1)->y(), t.bottom(32));
+        EXPECT_EQ(w.lblTot(1)->x(), name2->x());
+        // The captured cards in two rows at the bottom.
+        const double cardW = s.larghezza_carta, cardH = s.altezza_carta;
+        EXPECT_NE(w.area().pixel(10 + cardW / 6, H - 4 * cardH / 3 + 10), qRgb(0, 112, 0));
+        EXPECT_NE(w.area().pixel(10 + cardW / 6, H - 2 * cardH / 3 + 10), qRgb(0, 112, 0));
+        // The title's band along the top.
+        EXPECT_EQ(w.area().pixel(W - 3, 3), qRgb(0, 112, 0));
+        // The buttons between the couples' tables, above the captured cards.
+        for (const QPushButton* b : {w.continueButton(), w.newGameButton()}) {
+            EXPECT_GE(b->x(), w.LBLdat(1)->x() + w.LBLdat(1)->width());
+            EXPECT_LE(b->x() + b->width(), name2->x());
+            EXPECT_LE(b->y() + b->height(), H - 4 * cardH / 3 - 5);
+        }
+        // The primiera card in the top band, 40 design pixels high.
+        EXPECT_NEAR(w.imgset(1)->height(), 40 * scale, 1);
+    }
+}
+
 TEST(ScoreWindow, MenuCommands) {
     Scores t;
     t.hand();
