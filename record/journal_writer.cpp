@@ -21,7 +21,7 @@ void JournalWriter::matchStarted(const GameState& s, const std::vector<std::arra
     if (muted) return;  // brought back: its journal is there
     Journal j;
     j.seed = g_.matchSeed;
-    j.date = now();
+    j.date = matchDate = now();
     j.tipo = s.tipo_gioco;
     j.target = s.punti_vittoria;
     j.partner = s.scelta_partner;

@@ -24,6 +24,8 @@ public:
     bool muted = false;
     // The local date and time, "YYYY-MM-DDTHH:MM:SS".
     std::function<std::string()> now = localDateTime;
+    // The start of the match being played, as its journal holds it.
+    std::string matchDate;
 
     void matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) override;
     void cutAttempt(int couple1Card, int couple2Card) override;

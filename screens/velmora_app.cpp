@@ -29,11 +29,13 @@ VelmoraApp::VelmoraApp(QString programDir)
       journal_(game_, {[this](std::string_view lines) { files_.startJournal(lines); },
                        [this](std::string_view line) { files_.appendJournal(line); },
                        [this] { files_.endJournal(); }}),
+      history_(game_, journal_, [this](std::string_view line) { files_.appendHistory(line); }),
       music_(device_, musicRandom_, game_.st.musica, assetPath(QStringLiteral("music")).toStdString()) {
     files_.onCannotSave = [this](const QString& text) { tellCannotSave(text); };
     game_.newMatchSeed = seedFromClock;
     observers_.add(&files_);
     observers_.add(&journal_);
+    observers_.add(&history_);
     game_.observer = &observers_;
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);
     score_ = std::make_unique<ScoreScreen>();
@@ -129,8 +131,17 @@ bool VelmoraApp::startUp() {
     }
     // The engine: patterns, settings applied, default name.
     avvio_motore(game_);
+    keepHistory();
     offerUnfinishedMatch();
     return true;
+}
+
+void VelmoraApp::keepHistory() {
+    const std::string bytes = files_.loadHistory();
+    // Dropped a hundred matches at a time, so the file is not rewritten at every start.
+    if (historyMatches(bytes) > kHistoryMatches + 100)
+        files_.replaceHistory(lastMatches(bytes, kHistoryMatches));
+    history_.continueFrom(bytes);
 }
 
 void VelmoraApp::offerUnfinishedMatch() {
@@ -172,6 +183,8 @@ void VelmoraApp::resumeUnfinishedMatch() {
     for (const JournalChoice& c : unfinished_->choices) whole += journalLine(c);
     files_.startJournal(whole);
     journal_.muted = true;
+    journal_.matchDate = unfinished_->date;
+    history_.resuming(files_.loadHistory(), unfinished_->seed, unfinished_->date);
     resumeMatch(game_, forward_, *unfinished_, [this] {
         journal_.muted = false;
         // Nothing was drawn while the match ran again: the table is laid out and drawn afresh.

@@ -14,6 +14,7 @@
 #include "fast_forward_platform.h"
 #include "game.h"
 #include "hint.h"
+#include "history.h"
 #include "journal.h"
 #include "journal_writer.h"
 #include "music_device.h"
@@ -101,6 +102,8 @@ private:
     // At the start: an unfinished match's journal offered on the partner panel, or set
     // aside with a line to the user when it cannot be resumed.
     void offerUnfinishedMatch();
+    // The history bounded at the start; new matches numbered on from its last.
+    void keepHistory();
     void setJournalAside(const QString& why);
     void resumeUnfinishedMatch();
 
@@ -116,6 +119,7 @@ private:
     Random musicRandom_;
     Game game_;
     JournalWriter journal_;
+    HistoryWriter history_;
     std::optional<Journal> unfinished_;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;

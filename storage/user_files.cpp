@@ -33,6 +33,8 @@ QString UserFiles::settingsPath() const { return folder_ + QStringLiteral("/Conf
 QString UserFiles::statisticsPath() const { return folder_ + QStringLiteral("/stat.qzd"); }
 
 QString UserFiles::journalPath() const { return folder_ + QStringLiteral("/velmora-journal.txt"); }
+
+QString UserFiles::historyPath() const { return folder_ + QStringLiteral("/velmora-history.jsonl"); }
 QString UserFiles::expertChoicePath() const {
     return folder_ + QLatin1Char('/') + QLatin1String(kComputerPlayersFile);
 }
@@ -119,6 +121,19 @@ std::string UserFiles::loadJournal() const {
     // A match's journal is a few kilobytes; anything much longer is not one.
     return readHead(journalPath().toStdString(), 1 << 20);
 }
+
+void UserFiles::appendHistory(std::string_view line) {
+    makeFolder();
+    std::string why;
+    if (!appendWhole(historyPath().toStdString(), line, why)) failed(why);
+}
+
+std::string UserFiles::loadHistory() const {
+    // A thousand matches of twenty hands take about 60 MB.
+    return readHead(historyPath().toStdString(), std::size_t{128} << 20);
+}
+
+void UserFiles::replaceHistory(std::string_view bytes) { replaceWhole(historyPath(), std::string(bytes)); }
 
 void UserFiles::setJournalAside() {
     const std::string from = journalPath().toStdString();

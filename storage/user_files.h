@@ -31,6 +31,7 @@ public:
     QString statisticsPath() const;
     QString expertChoicePath() const;
     QString journalPath() const;
+    QString historyPath() const;
 
     // The settings of the file; the defaults when it is missing or unreadable.
     Settings loadSettings() const;
@@ -58,6 +59,12 @@ public:
     std::string loadJournal() const;
     // A journal that cannot be resumed, kept beside as velmora-journal.old (replacing an older one).
     void setJournalAside();
+
+    // The history of the user's matches (game records): a line appended whole at a time;
+    // replaced whole when its oldest matches are dropped.
+    void appendHistory(std::string_view line);
+    std::string loadHistory() const;
+    void replaceHistory(std::string_view bytes);
 
     // Removes the statistics file; a missing file is no failure.
     void deleteStatistics();

@@ -88,6 +88,20 @@ TEST(Resume, AMatchEndedInTheMiddleOfAHandIsFinishedAsWithoutABreak) {
     EXPECT_EQ(again.st().punti_coppia1, end.punti_coppia1);
     EXPECT_EQ(again.st().punti_coppia2, end.punti_coppia2);
     EXPECT_FALSE(QFile::exists(journal));
+    // The history holds the match once, every hand of it, as the unbroken program's.
+    const auto historyOf = [](TestProgram& p) {
+        QFile f(p.app->files().historyPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray history = historyOf(again), unbrokenHistory = historyOf(whole);
+    EXPECT_EQ(history.count("\"kind\":\"match\""), 1);
+    EXPECT_EQ(history.count("\"kind\":\"hand\""), unbrokenHistory.count("\"kind\":\"hand\""));
+    // Apart from the date each match line carries, the two are the same bytes.
+    const auto withoutDate = [](QByteArray bytes) {
+        return bytes.replace(bytes.indexOf("\"date\":"), 29, "");
+    };
+    EXPECT_EQ(withoutDate(history), withoutDate(unbrokenHistory));
 }
 
 TEST(Resume, DecliningDropsTheMatchAndABadJournalIsSetAside) {

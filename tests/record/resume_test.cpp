@@ -10,6 +10,7 @@
 #include "fast_forward_platform.h"
 #include "hand_score.h"
 #include "headless_platform.h"
+#include "history.h"
 #include "human_turn.h"
 #include "journal.h"
 #include "journal_writer.h"
@@ -105,13 +106,16 @@ struct ScriptedUser {
 };
 
 struct Played {
-    std::string record, journal;
+    std::string record, journal, history;
     std::vector<std::string> tables;
     std::string handedOverAt;
 };
 
-// Plays `hands` hands with the scripted user; with a journal, brings its match back first.
-Played play(const MatchCase& c, int hands, const std::string* journal = nullptr) {
+// Plays `hands` hands with the scripted user; with a journal, brings its match back first,
+// the history holding `history`. With `stopAt`, the program ends at the first choice after
+// that many journal lines of choices.
+Played play(const MatchCase& c, int hands, const std::string* journal = nullptr,
+            const std::string& history = {}, int stopAt = -1) {
     HeadlessPlatform window;
     FastForwardPlatform platform(window);
     Random streams;
@@ -127,9 +131,13 @@ Played play(const MatchCase& c, int hands, const std::string* journal = nullptr)
     JournalWriter journalWriter(g, {[&run](std::string_view lines) { run.journal = lines; },
                                     [&run](std::string_view line) { run.journal += line; }, [] {}});
     journalWriter.now = [] { return std::string("2026-12-13T10:00:00"); };
+    run.history = history;
+    HistoryWriter historyWriter(g, journalWriter, [&run](std::string_view line) { run.history += line; });
+    historyWriter.continueFrom(history);
     ObserverList observers;
     observers.add(&record);
     observers.add(&journalWriter);
+    observers.add(&historyWriter);
     g.observer = &observers;
 
     ScriptedUser user;
@@ -139,6 +147,8 @@ Played play(const MatchCase& c, int hands, const std::string* journal = nullptr)
             const JournalRead read = readJournal(*journal);
             ASSERT_EQ(read.problem, JournalProblem::None);
             journalWriter.muted = true;
+            journalWriter.matchDate = read.journal.date;
+            historyWriter.resuming(run.history, read.journal.seed, read.journal.date);
             run.journal = *journal;
             resumeMatch(g, platform, read.journal, [&] {
                 journalWriter.muted = false;
@@ -146,6 +156,9 @@ Played play(const MatchCase& c, int hands, const std::string* journal = nullptr)
             });
             return;
         }
+        const bool choice = what == Wait::DeckClick || what == Wait::UserCard || what == Wait::ScoreChoice;
+        if (stopAt >= 0 && choice && std::count(run.journal.begin(), run.journal.end(), '\n') - 2 >= stopAt)
+            return window.requestQuit();
         user.act(g, window, what, c);
     };
     avvio_motore(g);
@@ -183,6 +196,19 @@ TEST_P(Resume, AtEveryChoicePointTheMatchGoesOnAsWithoutABreak) {
             << "choice " << i;
         EXPECT_EQ(resumed.record, whole.record) << "choice " << i;
         EXPECT_EQ(resumed.journal, whole.journal) << "choice " << i;
+    }
+}
+
+TEST_P(Resume, TheHistoryOfAMatchEndedAndResumedHoldsEveryHandOnce) {
+    const MatchCase c = GetParam();
+    const int hands = 3;
+    const Played whole = play(c, hands);
+    ASSERT_EQ(historyMatches(whole.history), 1);
+    const std::size_t choices = std::count(whole.journal.begin(), whole.journal.end(), '\n') - 2;
+    for (std::size_t i = 0; i < choices; i += 3) {
+        const Played broken = play(c, hands, nullptr, {}, static_cast<int>(i));
+        const Played resumed = play(c, hands, &broken.journal, broken.history);
+        EXPECT_EQ(resumed.history, whole.history) << "choice " << i;
     }
 }
 
