@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
   clang-14 libclang-rt-14-dev clang-format-14
 )
 # Only the asset generators need these; `--tools` adds them.
