@@ -1,8 +1,10 @@
 // velmora-drive: the whole program played with real mouse events by the code user
 // of the tests. It takes pictures of the partner panel (also with the first
-// couple's chart), the cut, a turn of the user in the second hand (also with the
-// hint), a hand with a capture marked and the score window (after the first hand
-// and at the match's end), and serves to measure a whole match.
+// couple's chart, and with it again after "Delete statistics" in the second match),
+// the cut, a turn of the user in the second hand (also with the hint), the first
+// turn with three events and a sweep on the status line, a hand with a capture
+// marked and the score window (after the first hand and at the match's end), and
+// serves to measure a whole match.
 //
 //   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR] [--idle SECONDS]
 //                 [--music M] [--card-log FILE]
@@ -14,9 +16,11 @@
 // "SEQUENTIAL MODE", 1..17 a piece. --card-log writes the wall-clock time of every
 // card sound (milliseconds since the epoch), one a line. At the end it prints the
 // audio output used, the card sound's latency and the processor time of rendering.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
         user.partner = partner;
         user.matches = matches;
         bool markedTaken = false, scoreTaken = false, cutTaken = false, turnTaken = false, endTaken = false;
+        bool statusTaken = false, deletedTaken = false;
         const auto table = [&](const char* name) {
             velmora.platform().window().grab().save(shots + QStringLiteral("/") + QString::fromLatin1(name));
         };
@@ -88,6 +93,18 @@ int main(int argc, char** argv) {
                 QApplication::processEvents();
                 table("partner-panel-chart.png");
             }
+            if (m == "panel" && user.matchesPlayed == 1 && !deletedTaken) {
+                deletedTaken = true;
+                // "Delete statistics", answered Yes, then the first couple's chart again.
+                QTimer::singleShot(0, [] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                        box->button(QMessageBox::Yes)->click();
+                });
+                velmora.platform().window().command(velmora::qt::Command::DeleteStatistics)->trigger();
+                velmora.panel().CMDStat[1]->click();
+                QApplication::processEvents();
+                table("partner-panel-chart-deleted.png");
+            }
             if (m == "cut" && !cutTaken) {
                 cutTaken = true;
                 table("cut.png");
@@ -100,6 +117,11 @@ int main(int argc, char** argv) {
                     table("hint.png");
                     velmora.hint().clear(velmora.game());
                 }
+            }
+            if (m == "turn" && !statusTaken && s.stato_eventi_prima.size() == 2 &&
+                s.scope[0] + s.scope[2] > 0) {
+                statusTaken = true;
+                table("status-line.png");
             }
             if (m == "marked" && !markedTaken) {
                 markedTaken = true;
