@@ -148,9 +148,10 @@ TEST(Resume, DecliningDropsTheMatchAndABadJournalIsSetAside) {
         // One line tells the user, in a box that waits for nobody.
         const auto boxes = bad.ui().window().findChildren<QMessageBox*>();
         EXPECT_EQ(boxes.size(), row.setAside ? 1 : 0);
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             EXPECT_TRUE(
                 boxes[0]->text().startsWith(QStringLiteral("The unfinished match cannot be resumed")));
+        }
     }
 }
 
