@@ -37,6 +37,7 @@ void printSummary(std::FILE* out, const RunTotals& t, const Options& o, std::uin
     row("Scope", t.scope);
     if (o.duplicate || o.strategy[0] != o.strategy[1])
         std::fputs(strategyTable(strategyStats(t, o.duplicate)).c_str(), out);
+    if (o.review) std::fputs(reviewTable(t.review).c_str(), out);
     std::fprintf(out, "hands per second %.0f\n", seconds > 0 ? t.hands / seconds : 0.0);
 }
 

@@ -7,7 +7,7 @@ namespace velmora::sim {
 const char* const kUsage =
     "usage: velmora-sim [--seed N] [--matches N | --hands N] [--tipo 0|2] [--target 11|21]\n"
     "                   [--partner random|Matteo|Maria|Carlo] [--name NAME] [--strategy S[,S]]\n"
-    "                   [--duplicate] [--record FILE|-] [--quiet]\n"
+    "                   [--duplicate] [--review] [--record FILE|-] [--quiet]\n"
     "  S: computer|random|expert|oracle; two names: couple 1 (seats 1, 3), couple 2 (seats 2, 4)\n";
 
 const char* strategyName(Strategy s) {
@@ -61,6 +61,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         }
         if (opt == "--duplicate") {
             o.duplicate = true;
+            continue;
+        }
+        if (opt == "--review") {
+            o.review = true;
             continue;
         }
         if (opt == "--help" || opt == "-h") {

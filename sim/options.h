@@ -29,6 +29,8 @@ struct Options {
     int partner = 1;     // as the partner panel counts: 1 random, 2 Matteo, 3 Maria, 4 Carlo
     std::string record;  // "" none, "-" standard output
     bool quiet = false;
+    // Every play graded by the expert after its hand; a table per strategy at the end.
+    bool review = false;
     bool help = false;
 };
 

@@ -75,6 +75,8 @@ void playPass(const Options& options, std::uint64_t seed, const std::array<Strat
     ObserverList observers;
     Tally tally(totals, strategy);
     observers.add(&tally);
+    Reviewer reviewer(totals.review, strategy);
+    if (options.review) observers.add(&reviewer);
     if (writer) {
         writer->setStrategies(seatStrategies(strategy));
         writer->setPass(pass);

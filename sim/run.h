@@ -11,6 +11,7 @@
 #include "game.h"
 #include "headless_platform.h"
 #include "options.h"
+#include "review_summary.h"
 
 namespace velmora::sim {
 
@@ -28,6 +29,8 @@ struct RunTotals {
     std::array<int, 2> wins{};
     // Points per couple summed over the hands, by category.
     std::array<long long, 2> carte{}, denari{}, primiera{}, settebello{}, scope{};
+    // With --review: the graded plays per strategy.
+    ReviewTallies review{};
 };
 
 // Answers the waits of a match's set-up as a user would: the partner panel with

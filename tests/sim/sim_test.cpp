@@ -291,3 +291,31 @@ TEST_F(Sim, DuplicateMatchLinesNameTheirPass) {
     ASSERT_EQ(single.status, 0) << single.err;
     EXPECT_EQ(countLines(single.out, "\"pass\""), 0);
 }
+
+TEST_F(Sim, ReviewPrintsAccuracyAndPointsGivenUpPerStrategy) {
+    const Result r = run("--seed 6 --hands 3 --strategy random,computer --review");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t table = r.out.find("review per strategy");
+    ASSERT_NE(table, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("given up/play"), std::string::npos);
+    for (const char* name : {"computer", "random"}) {
+        const std::size_t at = r.out.find("  " + std::string(name) + " ", table);
+        ASSERT_NE(at, std::string::npos) << name;
+        std::istringstream row(r.out.substr(at, r.out.find('\n', at) - at));
+        std::string strategy;
+        long plays = 0;
+        double accuracy = 0, givenUp = 0, grades[5] = {};
+        char percent = 0;
+        row >> strategy >> plays >> accuracy >> percent >> givenUp;
+        double sum = 0;
+        for (double& g : grades) row >> g >> percent, sum += g;
+        // Three hands: each couple has 18 plays of which most are a choice.
+        EXPECT_GT(plays, 20) << name;
+        EXPECT_LE(plays, 54) << name;
+        EXPECT_NEAR(accuracy, grades[0] + grades[1], 0.11) << name;
+        EXPECT_NEAR(sum, 100, 0.3) << name;
+        EXPECT_GE(givenUp, 0) << name;
+    }
+    // Without --review nothing is reviewed.
+    EXPECT_EQ(run("--seed 6 --hands 1").out.find("review"), std::string::npos);
+}
