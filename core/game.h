@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "deck_seal.h"
 #include "game_state.h"
 #include "platform.h"
 #include "random.h"
@@ -87,6 +88,9 @@ struct Game {
     // The milliseconds a computer player spent thinking, taken out of its next pause, so
     // that its turn lasts no longer than at the game rate.
     int thinkingMs = 0;
+
+    // The deck sealed before the latest cut, where the game is shown.
+    DeckSeal seal;
 
     // Filled while a play is chosen and carried out, for the record.
     PlayRecord play;

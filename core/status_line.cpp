@@ -45,6 +45,8 @@ std::string deckClick(const GameState& s, int couple) {
 
 std::string cutRepeat() { return "Equal values: draw again"; }
 
+std::string deckSealed(const std::string& fingerprint) { return "Deck sealed: " + fingerprint; }
+
 std::string cutWon(const GameState& s, int couple) { return s.coppie[couple] + " win the cut"; }
 
 std::string deals(const GameState& s) { return s.nomi[s.mazziere] + " deals"; }

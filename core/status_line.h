@@ -17,6 +17,8 @@ std::string seatDrawButton();
 // The user's click on the deck in the cut: first for the user's couple, then for the other.
 std::string deckClick(const GameState& s, int couple);
 std::string cutRepeat();
+// The shuffled deck's seal, shown before the user cuts: "Deck sealed: 3f9a 21c0".
+std::string deckSealed(const std::string& fingerprint);
 // The couple that won the cut and who deals.
 std::string cutWon(const GameState& s, int couple);
 std::string deals(const GameState& s);

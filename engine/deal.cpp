@@ -182,6 +182,11 @@ void mazzo(Game& g) {
     g.ui.moveControl(Control::Testo, 2 * s.centro_x - g.ui.controlSize(Control::Testo).width - 2, 0);
     g.ui.setVisible(Control::Testo, true);
     mescola(g);
+    // Committed to before the user's first click, where someone sees it.
+    if (g.ui.shows()) {
+        g.seal = sealDeck(s);
+        status::setEvent(g, status::deckSealed(g.seal.fingerprint()));
+    }
     placeDeck(g);
 
     CutScene scene;

@@ -44,7 +44,9 @@ public:
     void pasteBack(Back, double, double, double, double) override {}
     void print(double, double, std::string_view, Rgb, int) override {}
     bool animates() const override { return false; }
-    bool shows() const override { return false; }
+    bool shows() const override { return showing; }
+    // Tests of what is shown set it: the texts that only a shown game makes are made.
+    bool showing = false;
     // Colour under a point: the table green unless a test says otherwise.
     std::function<Rgb(double, double)> pixelAt;
     Rgb pixel(double x, double y) const override { return pixelAt ? pixelAt(x, y) : kTableGreen; }
