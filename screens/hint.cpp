@@ -56,13 +56,17 @@ void unmark(Game& g, double x, double y) {
 
 }  // namespace
 
-bool Hint::show(Game& g) {
-    if (!userChoosing(g)) return false;
+std::optional<expert::View> Hint::askable(const Game& g) {
+    if (!userChoosing(g)) return std::nullopt;
+    return expertView(g.st, 1);
+}
+
+bool Hint::show(Game& g, const expert::View& view, const expert::Play& play) {
+    // The answer may come after the user has played on.
+    if (!userChoosing(g) || viewSeed(expertView(g.st, 1)) != viewSeed(view)) return false;
     clear(g);
     GameState& s = g.st;
-    // Seeded by what the user can see: the same position gives the same hint.
-    const expert::View view = expertView(s, 1);
-    const ExpertAdvice advice = adviceOf(s, 1, expert::choosePlay(view, viewSeed(view)));
+    const ExpertAdvice advice = adviceOf(s, 1, play);
     if (advice.pos == 0) return false;
     const double w = s.larghezza_carta;
     // The hand's cards overlap by half: the outline keeps to the part of the card in sight.

@@ -2,9 +2,11 @@
 // would take, outlined in a colour of their own, until the user's next click.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "color.h"
+#include "expert_search.h"
 #include "game.h"
 
 namespace velmora::screens {
@@ -13,9 +15,12 @@ inline constexpr Rgb kHintBlue{0, 191, 255};
 
 class Hint {
 public:
-    // Marks the expert's play for the user, when the user may choose a card now; else
-    // does nothing. Returns whether it marked.
-    bool show(Game& g);
+    // What the user knows, when the user may choose a card now: the position to search
+    // (aside from the window's thread) for the hint.
+    static std::optional<expert::View> askable(const Game& g);
+    // Marks `play`, the expert's choice for `view`, when the user is still choosing in that
+    // position; else does nothing. Returns whether it marked.
+    bool show(Game& g, const expert::View& view, const expert::Play& play);
     // Paints the marked cards again without their outline (those still where they were)
     // and wipes the outline off the table around them.
     void clear(Game& g);

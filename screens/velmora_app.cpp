@@ -10,6 +10,7 @@
 #include <exception>
 
 // own
+#include "expert_player.h"
 #include "folders.h"
 #include "human_turn.h"
 #include "info_texts.h"
@@ -36,6 +37,8 @@ VelmoraApp::VelmoraApp(QString programDir)
     observers_.add(&files_);
     observers_.add(&journal_);
     observers_.add(&history_);
+    observers_.add(&reviewer_);
+    reviewer_.onScored = [this] { reviewLastHand(); };
     game_.observer = &observers_;
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);
     score_ = std::make_unique<ScoreScreen>();
@@ -206,6 +209,7 @@ int VelmoraApp::run() {
         internalError = QStringLiteral("unknown exception");
     }
     // Nothing is saved at the end; the settings are written at each change.
+    worker_->cancel();
     platform_.stopTimer();
     closeMedia();
     if (internalError.isEmpty()) return 0;
@@ -214,6 +218,33 @@ int VelmoraApp::run() {
         &platform_.window(), QStringLiteral("Velmora"),
         QStringLiteral("Velmora met an internal error and has to end:\n%1").arg(internalError));
     return 1;
+}
+
+void VelmoraApp::askHint() {
+    const std::optional<expert::View> view = Hint::askable(game_);
+    if (!view) return;
+    worker_->run<expert::Play>(
+        [v = *view](const std::atomic<bool>& stop) {
+            expert::Budget budget;
+            budget.stop = &stop;
+            // Seeded by what the user can see: the same position gives the same hint.
+            return expert::choosePlay(v, viewSeed(v), budget);
+        },
+        [this, v = *view](expert::Play play) { hint_.show(game_, v, play); });
+}
+
+void VelmoraApp::reviewLastHand() {
+    worker_->run<review::HandReview>(
+        [hand = reviewer_.hand()](const std::atomic<bool>& stop) {
+            expert::Budget budget = review::reviewBudget();
+            budget.stop = &stop;
+            return review::reviewHand(hand, budget);
+        },
+        [this, hand = reviewer_.hand()](review::HandReview r) {
+            lastHand_ = hand;
+            lastReview_ = std::move(r);
+            if (onReviewReady) onReviewReady();
+        });
 }
 
 void VelmoraApp::closeMedia() {
@@ -364,7 +395,7 @@ void VelmoraApp::command(qt::Command c, int index) {
             files_.saveExpertChoice(expertChosen());
             break;
         case qt::Command::Hint:
-            hint_.show(game_);
+            askHint();
             break;
     }
 }

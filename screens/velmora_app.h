@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "analysis_worker.h"
 #include "audio_output.h"
 #include "audio_renderer.h"
 #include "fast_forward_platform.h"
@@ -21,6 +22,7 @@
 #include "music_player.h"
 #include "observer_list.h"
 #include "partner_panel.h"
+#include "play_review.h"
 #include "qt_platform.h"
 #include "random.h"
 #include "score_screen.h"
@@ -85,6 +87,18 @@ public:
     bool expertChosen() const { return game_.computerSeatsNextMatch == Chooser::Expert; }
     Hint& hint() { return hint_; }
     TableKeyboard& keyboard() { return *keyboard_; }
+    // Asks the worker for the hint; it is marked when the answer comes, if the user is still
+    // choosing in the same position.
+    void askHint();
+
+    // The expert's review of the latest hand played, made on the worker after the hand;
+    // nothing until the first one is ready.
+    const std::optional<review::HandReview>& lastReview() const { return lastReview_; }
+    // The hand that review is of.
+    const review::HandPlays& lastHand() const { return lastHand_; }
+    // Told on the window's thread when a review is ready.
+    std::function<void()> onReviewReady;
+    AnalysisWorker& worker() { return *worker_; }
 
 private:
     // Where a file the program reads beside itself is (the music folder, the card sound).
@@ -106,6 +120,8 @@ private:
     void keepHistory();
     void setJournalAside(const QString& why);
     void resumeUnfinishedMatch();
+    // Hands the hand just scored to the worker for its review.
+    void reviewLastHand();
 
     QString assetDir_;
     storage::UserFiles files_;
@@ -132,6 +148,17 @@ private:
     // The renderer's end reports reach the music device through this object's
     // thread (the user interface); reports still queued at the end are dropped with it.
     QObject mediaEvents_;
+
+    // Each hand, recorded as it is played, is reviewed on the worker when it is scored.
+    struct HandReviewer : review::HandRecorder {
+        std::function<void()> onScored;
+        void handScored(const GameState&, const HandPoints&) override { onScored(); }
+    } reviewer_;
+    review::HandPlays lastHand_;
+    std::optional<review::HandReview> lastReview_;
+    // The analysis results come back through this object; the worker goes first, joined.
+    QObject analysisEvents_;
+    std::unique_ptr<AnalysisWorker> worker_ = std::make_unique<AnalysisWorker>(&analysisEvents_);
 };
 
 }  // namespace velmora::screens

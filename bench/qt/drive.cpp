@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "auto_user.h"
 #include "card_pictures.h"
@@ -112,8 +113,14 @@ int main(int argc, char** argv) {
             if (m == "turn" && !turnTaken && user.handsPlayed == 1 && s.giocate >= 6) {
                 turnTaken = true;
                 table("turn.png");
-                if (velmora.hint().show(velmora.game())) {
+                // The hint is searched on the worker; its answer comes through the events.
+                velmora.askHint();
+                while (velmora.worker().pending() > 0) {
                     QApplication::processEvents();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                QApplication::processEvents();  // the answer, posted before its job counted as done
+                if (velmora.hint().shown()) {
                     table("hint.png");
                     velmora.hint().clear(velmora.game());
                 }

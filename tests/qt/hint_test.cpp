@@ -63,6 +63,12 @@ struct HintTurn {
         return pixels;
     }
     void pressHint() { p.ui().window().command(qt::Command::Hint)->trigger(); }
+    // The worker has nothing left to do and its answers have come through the events.
+    bool workerIdle() {
+        if (p.app->worker().pending() > 0) return false;
+        QCoreApplication::processEvents();  // an answer posted before its job counted as done
+        return true;
+    }
 };
 
 }  // namespace
@@ -72,6 +78,9 @@ TEST(Hint, MarksTheExpertsCardAndCaptureOnTheUsersTurnWithoutPlaying) {
     const Rgb before = t.tableCardEdge();
     ASSERT_NE(before, screens::kHintBlue);
     t.pressHint();
+    // The search runs on the worker: the command returns before the answer.
+    EXPECT_FALSE(t.p.app->hint().shown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.p.app->hint().shown(); }, 10000));
     EXPECT_EQ(t.p.app->hint().card(), 14);
     EXPECT_EQ(t.p.app->hint().taken(), std::vector<int>{4});
     EXPECT_EQ(t.tableCardEdge(), screens::kHintBlue);
@@ -115,7 +124,7 @@ TEST(Hint, TheKeyHAsksForIt) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 1000));
     QTest::keyClick(&w, Qt::Key_H);
-    EXPECT_TRUE(t.p.app->hint().shown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.p.app->hint().shown(); }, 10000));
     EXPECT_EQ(t.tableCardEdge(), screens::kHintBlue);
 }
 
@@ -137,9 +146,22 @@ TEST(Hint, DoesNothingOutsideTheUsersChoiceOfCard) {
         t.s.blocco = row.blocco;
         const Rgb before = t.tableCardEdge();
         t.pressHint();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.workerIdle(); }, 10000));
         EXPECT_FALSE(t.p.app->hint().shown());
         EXPECT_EQ(t.tableCardEdge(), before);
     }
+}
+
+TEST(Hint, AnAnswerForAPositionTheUserHasLeftIsNotShown) {
+    HintTurn t;
+    const Rgb before = t.tableCardEdge();
+    t.pressHint();
+    // The user plays on before the answer is handed back: a computer player's turn now.
+    t.s.giocatore = 2;
+    t.s.stato_input = InputState::None;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.workerIdle(); }, 10000));
+    EXPECT_FALSE(t.p.app->hint().shown());
+    EXPECT_EQ(t.tableCardEdge(), before);
 }
 
 TEST(ComputerPlayers, TheChoiceAppliesFromTheNextMatchAndIsKeptInOurOwnFile) {
