@@ -89,8 +89,9 @@ TEST(DeckSeal, TheCutShowsTheSealOfTheDeckItDrawsFromBeforeTheFirstClick) {
         salts.push_back(salt);
         const std::string digest = sha256sum(orderText(deckAtFirstClick) + salt);
         ASSERT_EQ(digest.size(), 64u);
-        const std::string firstLine = shownAtFirstClick.substr(0, shownAtFirstClick.find('\n'));
-        EXPECT_EQ(firstLine, "Deck sealed: " + digest.substr(0, 4) + " " + digest.substr(4, 4));
+        // The newest event of the status line (older ones may stay above it).
+        const std::string sealed = "Deck sealed: " + digest.substr(0, 4) + " " + digest.substr(4, 4) + "\n";
+        EXPECT_NE(shownAtFirstClick.find(sealed), std::string::npos) << shownAtFirstClick;
         EXPECT_NE(shownAtFirstClick.find("Click the deck"), std::string::npos) << shownAtFirstClick;
     }
     // A fresh salt each time from the system's random source.

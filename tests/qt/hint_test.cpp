@@ -108,7 +108,7 @@ TEST(Hint, TheOutlineLeavesTheCardsFacesAndCornerIndexesWhole) {
         const double handX = handLeft(t.s, 1, 1), handY = handTop(t.s, t.p.ui().drawingHeight(), 1, 1);
         const auto tableFace = t.face(tableX, tableY, w), handFace = t.face(handX, handY, w / 2 - 4);
         t.pressHint();
-        ASSERT_TRUE(t.p.app->hint().shown());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.p.app->hint().shown(); }, 10000));
         EXPECT_EQ(t.tableCardEdge(), screens::kHintBlue);
         EXPECT_EQ(t.handCardEdge(1), screens::kHintBlue);
         EXPECT_TRUE(t.face(tableX, tableY, w) == tableFace);

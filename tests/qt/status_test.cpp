@@ -32,6 +32,7 @@ const QRegularExpression kSentence(QStringLiteral(
     "|The hand is over: the score is in the score window"
     "|The couples are drawn: the seven and the king of coins play together"
     "|Click the button to go on to the dealer choice"
+    "|Deck sealed: [0-9a-f]{4} [0-9a-f]{4}"
     "|\\S+ \\d+(?: \\((?:1 sweep|\\d+ sweeps)\\))? \u00b7 \\S+ \\d+(?: \\((?:1 sweep|\\d+ sweeps)\\))?"
     ", to (?:11|21))$"));
 
