@@ -98,6 +98,7 @@ void PartnerPanel::build() {
     setTextColour(Label5, Qt::yellow);
     Text5 = new QLineEdit(QStringLiteral("Player"), Partner);
     Text5->setMaxLength(storage::kLongestName);
+    Label5->setBuddy(Text5);  // a screen reader names the box by its label
     nameValidator_ = new NameValidator(Text5);
     Text5->setValidator(nameValidator_);
     connect(Text5, &QLineEdit::inputRejected, this, [this] {

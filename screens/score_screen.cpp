@@ -71,6 +71,7 @@ ScoreScreen::ScoreScreen() {
     resultLine_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
     resultLine_->hide();
 
+    area_->accessibleTables = [this] { return readableTables(); };
     for (int i = 0; i < 2; ++i) {
         lblTot_[i] = new QLabel(area_);
         lblTot_[i]->setAlignment(Qt::AlignCenter);
@@ -88,6 +89,27 @@ ScoreScreen::ScoreScreen() {
 }
 
 ScoreScreen::~ScoreScreen() = default;
+
+std::vector<qt::DrawnTable> ScoreScreen::readableTables() const {
+    // Each couple's table: the headings, a row of five figures per hand, the total.
+    std::vector<qt::DrawnTable> tables;
+    if (!loaded_) return tables;
+    for (int c = 1; c <= 2; ++c) {
+        qt::DrawnTable t;
+        t.name = LBLdat(c)->text().trimmed();
+        const int headings = c == 1 ? 3 : 8, figures = c == 1 ? 13 : 18;
+        for (int k = 0; k < 5; ++k) t.columns << LBLdat(headings + k)->text();
+        for (int row = 0; LBLdat(figures + 10 * row); ++row) {
+            std::vector<QWidget*> cells;
+            for (int k = 0; k < 5; ++k) cells.push_back(LBLdat(figures + 10 * row + k));
+            t.rows.push_back(cells);
+        }
+        if (lblTot_[c - 1]->isVisible())
+            t.rows.push_back({lblTot_[c - 1], nullptr, nullptr, nullptr, nullptr});
+        tables.push_back(t);
+    }
+    return tables;
+}
 
 QLabel* ScoreScreen::LBLdat(int index) const {
     auto it = labels_.find(index);

@@ -47,6 +47,8 @@ public:
     qt::DrawingArea& area() { return *area_; }
     // LBLdat(index), or null when it does not exist.
     QLabel* LBLdat(int index) const;
+    // The couples' tables as a screen reader reads them.
+    std::vector<qt::DrawnTable> readableTables() const;
     int highestLabel() const { return labels_.empty() ? 0 : labels_.rbegin()->first; }
     QLabel* lblTot(int i) const { return lblTot_[i]; }
     QLabel* imgset(int k) const { return imgset_[k]; }

@@ -44,6 +44,8 @@ VelmoraApp::VelmoraApp(QString programDir)
     score_ = std::make_unique<ScoreScreen>();
     platform_.setScoreWindow(score_.get());
     keyboard_ = std::make_unique<TableKeyboard>(platform_, game_);
+    reader_ = std::make_unique<TableReader>(platform_, game_, keyboard_->focus());
+    keyboard_->onFocusChanged = [this] { reader_->focusChanged(); };
     platform_.onWaitStarts = [this](Wait) { keyboard_->refresh(); };
 
     qt::TableWindow& w = platform_.window();

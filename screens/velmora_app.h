@@ -27,6 +27,7 @@
 #include "random.h"
 #include "score_screen.h"
 #include "table_keyboard.h"
+#include "table_reader.h"
 #include "user_files.h"
 #include "window_watch.h"
 
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
     std::unique_ptr<TableKeyboard> keyboard_;
+    std::unique_ptr<TableReader> reader_;
     std::unique_ptr<qt::WindowWatch> windowWatch_;
     media::AudioRenderer renderer_;
     media::SequencerDevice device_{renderer_};

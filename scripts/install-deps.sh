@@ -8,6 +8,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libpulse-dev libasound2-dev
   libgtest-dev libbenchmark-dev libssl-dev
   xvfb xauth x11-utils xdotool imagemagick
+  dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev lintian
   clang-14 libclang-rt-14-dev clang-format-14

@@ -17,6 +17,7 @@ DrawingArea::DrawingArea(QColor background, QWidget* parent) : QWidget(parent), 
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    installDrawnAccessibility();
     surface_ = QImage(QSize(1, 1), QImage::Format_RGB32);
     surface_.fill(background_);
 }

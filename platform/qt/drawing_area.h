@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "drawn_accessible.h"
 
 namespace velmora::qt {
 
@@ -36,6 +39,10 @@ public:
     void setFocusRing(const QRectF& box);
     bool focusRingShown() const { return keyboardInUse_ && !ring_.isEmpty(); }
     static QColor focusRingColour();
+
+    // What a screen reader is told of the things drawn on the area (see drawn_accessible.h).
+    std::function<std::vector<DrawnItem>()> accessibleItems;
+    std::function<std::vector<DrawnTable>()> accessibleTables;
 
     // Raised by a key pressed on the area (Tab included); true when it was used.
     std::function<bool(QKeyEvent*)> onKey;

@@ -1,6 +1,7 @@
 #include "table_window.h"
 
 // Qt
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -149,6 +150,7 @@ void TableWindow::buildControls() {
     status_->setTextFormat(Qt::RichText);  // its rows are broken by fitStatus()
     status_->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
     status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    status_->setAccessibleDescription(tr("Status line"));
 
     designTwips_ = {
         {Control::OKcontinua, {3492, 612}},  {Control::LblRight, {3000, 492}}, {Control::Led, {156, 156}},
@@ -214,6 +216,13 @@ void TableWindow::setStatus(const QString& lines, int earlier) {
     statusLines_ = lines;
     statusEarlier_ = earlier;
     status_->setAccessibleName(QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // The label tells a screen reader of its new name itself; the table's own
+    // description is the line too, read with whatever has the focus there.
+    if (area_->accessibleDescription() != status_->accessibleName()) {
+        area_->setAccessibleDescription(status_->accessibleName());
+        QAccessibleEvent described(area_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
     fitStatus();
 }
 

@@ -4,6 +4,7 @@
 // only uses the mouse never sees.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "auto_user.h"
+#include "card_names.h"
 #include "cards.h"
 #include "qt_fixture.h"
 #include "table_focus.h"
@@ -142,6 +144,42 @@ TEST(Keyboard, NoRingForTheMouseUntilAKeyIsPressed) {
     EXPECT_EQ(ringBefore, 0);
     EXPECT_GT(ringAfter, 20);
     EXPECT_TRUE(pixelsUnchanged);
+}
+
+TEST(Keyboard, AScreenReaderSeesTheHandTheTableAndTheFocus) {
+    TestProgram p;
+    AutoUser user(*p.app);
+    QStringList hand, table;
+    QString focused, status;
+    p.ui().onWait = [&](Wait w) {
+        if (w == Wait::UserCard) {
+            qt::DrawingArea& area = p.ui().window().area();
+            area.setFocus();
+            QTest::keyClick(&area, Qt::Key_Right);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&area);
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* child = iface->child(i);
+                if (child->text(QAccessible::Description) == QLatin1String("in your hand"))
+                    hand << child->text(QAccessible::Name);
+                if (child->text(QAccessible::Description) == QLatin1String("on the table"))
+                    table << child->text(QAccessible::Name);
+            }
+            if (QAccessibleInterface* f = iface->focusChild()) focused = f->text(QAccessible::Name);
+            status = iface->text(QAccessible::Description);
+            p.ui().requestQuit();
+            return;
+        }
+        user.act(w);
+    };
+    p.app->run();
+    const GameState& s = p.st();
+    QStringList expectedHand;
+    for (const int k : handPositions(s)) expectedHand << QString::fromStdString(cardName(s.mani[k][1]));
+    EXPECT_EQ(hand, expectedHand);
+    EXPECT_EQ(table.size(), static_cast<int>(tableCards(s).size()));
+    ASSERT_GE(hand.size(), 2);
+    EXPECT_EQ(focused, hand[1]);  // Right from the first card
+    EXPECT_TRUE(status.contains(QStringLiteral("Your turn"))) << status.toStdString();
 }
 
 }  // namespace
