@@ -217,7 +217,7 @@ def main():
                 key("space")
             said = wait_for("the capture told", lambda: next(
                 (h[1] for h in heard[before:] if h[0] == "object:property-change:accessible-name"
-                 and (h[1] or "").startswith("Player takes ")), None), 10)
+                 and "Player takes " in (h[1] or "")), None), 10)
             print("announced:", said)
 
 
