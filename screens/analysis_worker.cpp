@@ -2,7 +2,8 @@
 
 namespace velmora::screens {
 
-AnalysisWorker::AnalysisWorker(QObject* receiver) : receiver_(receiver), thread_([this] { loop(); }) {}
+AnalysisWorker::AnalysisWorker(QObject* receiver, Failed failed)
+    : receiver_(receiver), failed_(std::move(failed)), thread_([this] { loop(); }) {}
 
 AnalysisWorker::~AnalysisWorker() {
     {
@@ -46,7 +47,15 @@ void AnalysisWorker::loop() {
             queue_.pop_front();
             running_ = stop;
         }
-        job(stop, receiver_);
+        try {
+            job(stop, receiver_);
+        } catch (...) {
+            // An exception must not end the thread (and the program) here: the window decides.
+            if (failed_ && !stop->load())
+                QMetaObject::invokeMethod(
+                    receiver_, [failed = failed_, error = std::current_exception()] { failed(error); },
+                    Qt::QueuedConnection);
+        }
         std::lock_guard lock(mutex_);
         running_.reset();
     }

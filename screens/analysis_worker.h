@@ -2,13 +2,15 @@
 // worker thread runs the jobs in order; a job's result comes back as a plain value to the
 // window's thread, through its event loop, so the window never waits on it. Cancelling
 // (and the destructor, at quit) raises the stop flag of every job not yet handed back,
-// drops their results and, for the destructor, joins the thread.
+// drops their results and, for the destructor, joins the thread. A job that throws hands
+// its exception to the window's thread as well, to `failed`, and the worker goes on.
 #pragma once
 
 #include <QObject>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,8 +21,9 @@ namespace velmora::screens {
 
 class AnalysisWorker {
 public:
-    // Results are handed to `receiver`'s thread; the worker must not outlive it.
-    explicit AnalysisWorker(QObject* receiver);
+    // Results and failures are handed to `receiver`'s thread; the worker must not outlive it.
+    using Failed = std::function<void(std::exception_ptr)>;
+    explicit AnalysisWorker(QObject* receiver, Failed failed = {});
     ~AnalysisWorker();
     AnalysisWorker(const AnalysisWorker&) = delete;
     AnalysisWorker& operator=(const AnalysisWorker&) = delete;
@@ -52,6 +55,7 @@ private:
     void loop();
 
     QObject* receiver_;
+    Failed failed_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::pair<Job, std::shared_ptr<std::atomic<bool>>>> queue_;

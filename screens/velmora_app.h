@@ -160,7 +160,9 @@ private:
     std::optional<review::HandReview> lastReview_;
     // The analysis results come back through this object; the worker goes first, joined.
     QObject analysisEvents_;
-    std::unique_ptr<AnalysisWorker> worker_ = std::make_unique<AnalysisWorker>(&analysisEvents_);
+    // A job that fails ends the match as an internal error does on the window's thread.
+    std::unique_ptr<AnalysisWorker> worker_ = std::make_unique<AnalysisWorker>(
+        &analysisEvents_, [this](std::exception_ptr error) { platform_.fail(std::move(error)); });
 };
 
 }  // namespace velmora::screens

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <exception>
 #include <thread>
+#include <utility>
 
 // own
 #include "card_pictures.h"
@@ -62,6 +63,16 @@ void QtPlatform::requestQuit() {
     quit_ = true;
     // Wake a wait that sleeps, so it sees the flag at once.
     if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+void QtPlatform::fail(std::exception_ptr error) {
+    if (!failure_) failure_ = std::move(error);
+    if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+void QtPlatform::throwIfEnding() {
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    if (quit_) throw QuitRequested();
 }
 
 double QtPlatform::drawingWidth() const { return window_->area().width(); }
@@ -182,7 +193,7 @@ void QtPlatform::startTimer(int milliseconds) {
 void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
     if (onWaitStarts) onWaitStarts(what);
     if (onWait) onWait(what);
-    if (quit_) throw QuitRequested();
+    throwIfEnding();
     if (done()) return;
 
     QEventLoop loop;
@@ -190,14 +201,14 @@ void QtPlatform::waitUntil(Wait what, const std::function<bool()>& done) {
     // Checked each time the dispatcher has run what was due and is about to sleep.
     const auto check = QObject::connect(QAbstractEventDispatcher::instance(),
                                         &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-                                            if (!leaving && (quit_ || done())) {
+                                            if (!leaving && (quit_ || failure_ || done())) {
                                                 leaving = true;
                                                 loop.quit();
                                             }
                                         });
     loop.exec();
     QObject::disconnect(check);
-    if (quit_) throw QuitRequested();
+    throwIfEnding();
     if (done()) return;
     // The loop was ended from outside: the application itself is quitting.
     quit_ = true;
@@ -234,7 +245,7 @@ int QtPlatform::runAside(const std::function<void()>& work) {
 
 void QtPlatform::processEvents() {
     QCoreApplication::processEvents();
-    if (quit_) throw QuitRequested();
+    throwIfEnding();
 }
 
 }  // namespace velmora::qt

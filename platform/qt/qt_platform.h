@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QTimer>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
     // Ends the program from the next wait on (also from one in progress).
     void requestQuit();
     bool quitRequested() const { return quit_; }
+    // Ends the match loop with `error`, thrown from the next wait on (also from one in
+    // progress): how a failure of work done aside reaches the window's thread.
+    void fail(std::exception_ptr error);
 
     // For tests and tools only: every delay lasts `scale` times its length; 0 ends
     // them at once and the gathering slide jumps to its end.
@@ -100,6 +104,7 @@ public:
     void processEvents() override;
 
 private:
+    void throwIfEnding();
     // The table window's outer size in pixels.
     QSize outerSize() const;
 
@@ -111,6 +116,7 @@ private:
     std::function<void()> onTick_;
     double timeScale_ = 1;
     bool quit_ = false;
+    std::exception_ptr failure_;
     int beeps_ = 0, cardSounds_ = 0;
 };
 

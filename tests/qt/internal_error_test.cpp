@@ -1,11 +1,13 @@
-// An internal error during a match, raised on the window's thread or by work done
-// aside (as the expert's search is): the match loop ends, the error is logged, one
-// message box tells the user, and the program ends with a failure status.
+// An internal error during a match, raised on the window's thread, by work done aside
+// (as the expert's search is) or by an analysis on the worker (the hint, the review):
+// the match loop ends, the error is logged, one message box tells the user, and the
+// program ends with a failure status.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <atomic>
 #include <stdexcept>
 
 #include "auto_user.h"
@@ -27,7 +29,10 @@ TEST(InternalError, IsLoggedToldOnceAndEndsTheProgram) {
     const struct {
         const char* where;
         bool aside;
-    } cases[] = {{"on the window's thread", false}, {"in work done aside", true}};
+        bool analysis;
+    } cases[] = {{"on the window's thread", false, false},
+                 {"in work done aside", true, false},
+                 {"in an analysis on the worker", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         TestProgram p;
@@ -37,7 +42,14 @@ TEST(InternalError, IsLoggedToldOnceAndEndsTheProgram) {
                 const auto fail = [] {
                     throw std::logic_error("expert chose a capture the rules do not list");
                 };
-                if (c.aside)
+                if (c.analysis)
+                    p.app->worker().run<int>(
+                        [fail](const std::atomic<bool>&) {
+                            fail();
+                            return 0;
+                        },
+                        [](int) {});
+                else if (c.aside)
                     p.ui().runAside(fail);
                 else
                     fail();
