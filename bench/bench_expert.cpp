@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "cards.h"
+#include "computer_hands.h"
 #include "expert_player.h"
 #include "hand_score.h"
-#include "headless_platform.h"
-#include "match.h"
-#include "run.h"
 
 using namespace velmora;
 
@@ -33,15 +31,7 @@ public:
 
 std::vector<expert::View> collect(int tipo, int hands, std::uint64_t seed) {
     Positions positions;
-    HeadlessPlatform ui;
-    Random rng(seed);
-    Game game(ui, rng);
-    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer,
-                    Chooser::Computer};
-    game.st.tipo_gioco = tipo;
-    game.st.velocita = 30;
-    game.observer = &positions;
-    sim::playHands(game, ui, hands);
+    bench::playComputerHands(positions, tipo, hands, seed);
     return positions.views;
 }
 

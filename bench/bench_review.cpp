@@ -12,10 +12,9 @@
 #include <cmath>
 #include <vector>
 
+#include "computer_hands.h"
 #include "expert_player.h"
-#include "headless_platform.h"
 #include "play_review.h"
-#include "run.h"
 
 using namespace velmora;
 
@@ -28,15 +27,7 @@ struct Hands : review::HandRecorder {
 
 std::vector<review::HandPlays> collect(int tipo, int hands, std::uint64_t seed) {
     Hands recorder;
-    HeadlessPlatform ui;
-    Random rng(seed);
-    Game game(ui, rng);
-    game.chooser = {Chooser::Computer, Chooser::Computer, Chooser::Computer, Chooser::Computer,
-                    Chooser::Computer};
-    game.st.tipo_gioco = tipo;
-    game.st.velocita = 30;
-    game.observer = &recorder;
-    sim::playHands(game, ui, hands);
+    bench::playComputerHands(recorder, tipo, hands, seed);
     return recorder.all;
 }
 

@@ -114,16 +114,10 @@ void playChosen(Game& g, Choose&& choose) {
 
 // The position as it truly is, every hand read.
 expert::Position knownPosition(const GameState& s, const expert::View& view) {
-    expert::Position p;
+    expert::Position p = expert::publicPart(view);
     for (int seat = 1; seat <= 4; ++seat)
         for (int k = 1; k <= s.carte_mano; ++k)
             if (inHand(s.mani[k][seat])) p.hand[seat - 1] |= expert::bitOf(s.mani[k][seat]);
-    p.table = view.table;
-    p.taken = view.taken;
-    p.scope = view.scope;
-    p.lastCapturer = view.lastCapturer;
-    p.toMove = view.seat;
-    p.playsLeft = view.playsLeft;
     return p;
 }
 

@@ -121,14 +121,7 @@ struct Solver {
 
 // One world: the unseen cards dealt at random to the other hands, as many as each holds.
 Position sampleWorld(const View& view, const std::vector<int>& unseen, Rng& rng) {
-    Position p;
-    p.table = view.table;
-    p.taken = view.taken;
-    p.scope = view.scope;
-    p.lastCapturer = view.lastCapturer;
-    p.toMove = view.seat;
-    p.playsLeft = view.playsLeft;
-    p.hand[view.seat] = view.own;
+    Position p = publicPart(view);
     std::vector<int> cards = unseen;
     for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) std::swap(cards[i], cards[rng.below(i + 1)]);
     std::size_t next = 0;
@@ -140,6 +133,18 @@ Position sampleWorld(const View& view, const std::vector<int>& unseen, Rng& rng)
 }
 
 }  // namespace
+
+Position publicPart(const View& view) {
+    Position p;
+    p.table = view.table;
+    p.taken = view.taken;
+    p.scope = view.scope;
+    p.lastCapturer = view.lastCapturer;
+    p.toMove = view.seat;
+    p.playsLeft = view.playsLeft;
+    p.hand[view.seat] = view.own;
+    return p;
+}
 
 double outcome(const Position& p, int couple, const std::array<int, 2>& totals, int target) {
     const HandPoints t = tallyHand(p);

@@ -43,6 +43,10 @@ struct Budget {
     const std::atomic<bool>* stop = nullptr;
 };
 
+// What every seat can see of the position of `view`: the seat's own hand, the table, the
+// captures and the counts; the other hands are empty.
+Position publicPart(const View& view);
+
 // The expert's play for the seat of `view`.
 Play choosePlay(const View& view, std::uint64_t seed, const Budget& budget = {});
 

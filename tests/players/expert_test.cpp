@@ -336,14 +336,7 @@ TEST(ExpertOracle, ChoosesByTheHiddenCards) {
         std::vector<int> hidden;
         for (Cards u = view.unseen(); u != 0; u &= u - 1) hidden.push_back(expert::lowestCard(u));
         const auto deal = [&](int shift) {
-            Position p;
-            p.table = view.table;
-            p.taken = view.taken;
-            p.scope = view.scope;
-            p.lastCapturer = view.lastCapturer;
-            p.toMove = view.seat;
-            p.playsLeft = view.playsLeft;
-            p.hand[view.seat] = view.own;
+            Position p = expert::publicPart(view);
             std::size_t next = 0;
             for (int other = 0; other < 4; ++other)
                 for (int k = 0; other != view.seat && k < view.held[other]; ++k)
