@@ -4,11 +4,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "options.h"
+#include "record_check.h"
 #include "run.h"
 #include "strategy_summary.h"
 
@@ -41,6 +45,31 @@ void printSummary(std::FILE* out, const RunTotals& t, const Options& o, std::uin
     std::fprintf(out, "hands per second %.0f\n", seconds > 0 ? t.hands / seconds : 0.0);
 }
 
+// Replays every hand of a record file; prints each line the rules do not give, or one line
+// that all is well. Status 0 when every line is right.
+int checkFile(const std::string& path) {
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) {
+        std::fprintf(stderr, "velmora-sim: cannot read '%s'\n", path.c_str());
+        return 1;
+    }
+    const velmora::RecordCheck check = velmora::checkRecord(bytes);
+    for (const velmora::RecordProblem& p : check.problems)
+        std::printf("%s: %s\n", path.c_str(), velmora::describe(p).c_str());
+    if (!check.problems.empty()) {
+        std::printf("%s: %zu of %d lines not as the rules give\n", path.c_str(), check.problems.size(),
+                    check.lines);
+        return 1;
+    }
+    std::printf("%s: %d matches, %d hands, every hand as the rules give\n", path.c_str(), check.matches,
+                check.hands);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +84,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (!options->check.empty()) return checkFile(options->check);
     const std::uint64_t seed = options->seed ? *options->seed : clockSeed();
 
     std::FILE* record = nullptr;

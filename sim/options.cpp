@@ -8,6 +8,8 @@ const char* const kUsage =
     "usage: velmora-sim [--seed N] [--matches N | --hands N] [--tipo 0|2] [--target 11|21]\n"
     "                   [--partner random|Matteo|Maria|Carlo] [--name NAME] [--strategy S[,S]]\n"
     "                   [--duplicate] [--review] [--record FILE|-] [--quiet]\n"
+    "       velmora-sim --check FILE   (replays a record or the game's history and reports each hand\n"
+    "                                   the rules do not give)\n"
     "  S: computer|random|expert|oracle; two names: couple 1 (seats 1, 3), couple 2 (seats 2, 4)\n";
 
 const char* strategyName(Strategy s) {
@@ -71,9 +73,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
             continue;
         }
-        static const char* const kWithValue[] = {"--seed", "--matches", "--hands",
-                                                 "--tipo", "--target",  "--partner",
-                                                 "--name", "--record",  "--strategy"};
+        static const char* const kWithValue[] = {"--seed",     "--matches", "--hands", "--tipo",
+                                                 "--target",   "--partner", "--name",  "--record",
+                                                 "--strategy", "--check"};
         bool known = false;
         for (const char* k : kWithValue) known = known || opt == k;
         if (!known) {
@@ -116,6 +118,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (opt == "--record") {
             if (value.empty()) return bad();
             o.record = value;
+        } else if (opt == "--check") {
+            if (value.empty()) return bad();
+            o.check = value;
         } else if (opt == "--strategy") {
             const std::size_t comma = value.find(',');
             if (!parseStrategy(value.substr(0, comma), o.strategy[0])) return bad();
@@ -126,6 +131,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (matchesGiven && o.hands > 0) {
         error = "options '--matches' and '--hands' exclude each other";
+        return std::nullopt;
+    }
+    if (!o.check.empty() && !o.record.empty()) {
+        error = "options '--check' and '--record' exclude each other";
         return std::nullopt;
     }
     return o;

@@ -32,6 +32,8 @@ struct Options {
     // Every play graded by the expert after its hand; a table per strategy at the end.
     bool review = false;
     bool help = false;
+    // A file of records to check instead of playing ("": play).
+    std::string check;
 };
 
 // Parses the arguments (without the program name). On a wrong option or value,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "file_bytes.h"
+#include "game_history.h"
 #include "options.h"
 #include "strategy_summary.h"
 
@@ -318,4 +319,201 @@ TEST_F(Sim, ReviewPrintsAccuracyAndPointsGivenUpPerStrategy) {
     }
     // Without --review nothing is reviewed.
     EXPECT_EQ(run("--seed 6 --hands 1").out.find("review"), std::string::npos);
+}
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::vector<int> numbersIn(const std::string& text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t used = 0;
+        out.push_back(std::stoi(text.substr(i), &used));
+        i += used;
+    }
+    return out;
+}
+
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The history of two whole matches to 21, written by the game's own writers.
+std::string realHistory() {
+    velmora::testing::HistoryPlan plan;
+    plan.seed = 77;
+    plan.target = 21;
+    return velmora::testing::gameHistory(plan);
+}
+
+}  // namespace
+
+TEST_F(Sim, CheckPassesTheGamesHistoryAndTheSimulatorsRecords) {
+    velmora::testing::HistoryPlan classic, without;
+    classic.seed = 5, classic.openHands = 2;
+    without.seed = 6, without.tipo = 2, without.partner = 3;
+    const fs::path duplicate = dir / "duplicate.jsonl";
+    ASSERT_EQ(
+        run("--seed 3 --hands 6 --duplicate --strategy random,expert --record " + duplicate.string()).status,
+        0);
+    const std::string files[] = {velmora::testing::gameHistory(classic),
+                                 velmora::testing::gameHistory(without), slurp(duplicate)};
+    for (const std::string& bytes : files) {
+        const fs::path file = dir / "history.jsonl";
+        velmora::testing::writeFileBytes(file, bytes);
+        const Result r = run("--check " + file.string());
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::string expected =
+            file.string() + ": " + std::to_string(countLines(bytes, "\"kind\":\"match\"")) + " matches, " +
+            std::to_string(countLines(bytes, "\"kind\":\"hand\"")) + " hands, every hand as the rules give\n";
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+TEST_F(Sim, CheckReportsEachLineTheRulesDoNotGive) {
+    const std::vector<std::string> lines = splitLines(realHistory());
+    ASSERT_GE(lines.size(), 5u);
+    ASSERT_NE(lines[0].find("\"kind\":\"match\""), std::string::npos);
+    const std::string hand1 = lines[1], hand2 = lines[2];
+    ASSERT_NE(hand2.find("\"hand\":2,"), std::string::npos);
+
+    // A card of the next seat's hand put in place of the first play's card.
+    const int first = std::stoi(field(hand1, "first"));
+    const std::vector<int> dealt = numbersIn(field(hand1, "hands"));
+    const int firstCard = std::stoi(field(hand1, "card"));  // the table's first card comes before the plays
+    const std::size_t play1 = hand1.find("{\"n\":1,");
+    const std::string firstPlay = hand1.substr(play1, hand1.find('}', play1) - play1);
+    const std::string playedCard = field(firstPlay, "card");
+    const int otherCard = dealt[static_cast<std::size_t>(first % 4) * 9];
+    std::string changedCard = hand1;
+    changedCard.replace(play1, firstPlay.size(),
+                        replaceFirst(firstPlay, "\"card\":" + playedCard + ",",
+                                     "\"card\":" + std::to_string(otherCard) + ","));
+
+    // The first capture of a single card laid instead.
+    std::string laid = hand1;
+    int laidPlay = 0, laidCard = 0;
+    for (std::size_t at = hand1.find("{\"n\":"); at != std::string::npos;
+         at = hand1.find("{\"n\":", at + 1)) {
+        const std::string play = hand1.substr(at, hand1.find('}', at) - at);
+        const std::vector<int> taken = numbersIn(field(play, "captured"));
+        if (taken.size() != 1 || field(play, "sweep") != "false") continue;
+        laidPlay = std::stoi(field(play, "n"));
+        laidCard = std::stoi(field(play, "card"));
+        laid.replace(at, play.size(),
+                     replaceFirst(play, "\"captured\":[" + std::to_string(taken[0]) + "],\"cell\":null",
+                                  "\"captured\":[],\"cell\":[9,9]"));
+        break;
+    }
+    ASSERT_GT(laidPlay, 0);
+
+    // One more point to couple 1 in the second hand.
+    const std::vector<int> points = numbersIn(field(hand2, "points"));
+    const std::string wrongPoints = std::to_string(points[0] + 1) + "-" + std::to_string(points[1]);
+    const std::string rightPoints = std::to_string(points[0]) + "-" + std::to_string(points[1]);
+
+    // The deck's first and last cards swapped.
+    const std::vector<int> deck = numbersIn(field(hand1, "deck"));
+    std::vector<int> swapped = deck;
+    std::swap(swapped.front(), swapped.back());
+    const auto deckText = [](const std::vector<int>& d) {
+        std::string t = "\"deck\":[";
+        for (std::size_t i = 0; i < d.size(); ++i) t += (i ? "," : "") + std::to_string(d[i]);
+        return t + "]";
+    };
+    ASSERT_EQ(firstCard, deck[0]);
+
+    const std::string n = std::to_string(lines.size());
+    const auto with = [&](std::size_t index, const std::string& line) {
+        std::vector<std::string> copy = lines;
+        copy[index] = line;
+        return joinLines(copy);
+    };
+    std::vector<std::string> withoutHand2 = lines;
+    withoutHand2.erase(withoutHand2.begin() + 2);
+    std::vector<std::string> withGarbage = lines;
+    withGarbage.insert(withGarbage.begin() + 1, "GARBAGE {\"kind\":\"hand\"");
+    withGarbage.insert(withGarbage.begin() + 3, std::string("\x00\x01\xff{[", 5));
+    const std::string whole = joinLines(lines);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> told;  // the lines reported, in order
+        int lines;
+    } rows[] = {
+        {"a changed card",
+         with(1, changedCard),
+         {"line 2 (match 1, hand 1): play 1: card " + std::to_string(otherCard) + " is not in seat " +
+          std::to_string(first) + "'s hand"},
+         static_cast<int>(lines.size())},
+        {"a play not legal",
+         with(1, laid),
+         {"line 2 (match 1, hand 1): play " + std::to_string(laidPlay) + ": card " +
+          std::to_string(laidCard) + " is laid but takes from the table"},
+         static_cast<int>(lines.size())},
+        {"a wrong score",
+         with(2, replaceFirst(hand2, "\"points\":[" + std::to_string(points[0]) + ",",
+                              "\"points\":[" + std::to_string(points[0] + 1) + ",")),
+         {"line 3 (match 1, hand 2): \"points\" is " + wrongPoints + ", the rules give " + rightPoints},
+         static_cast<int>(lines.size())},
+        {"a deck that does not give the deal",
+         with(1, replaceFirst(hand1, deckText(deck), deckText(swapped))),
+         {"line 2 (match 1, hand 1): the table is not dealt from the deck"},
+         static_cast<int>(lines.size())},
+        {"a hand left out",
+         joinLines(withoutHand2),
+         {"line 3 (match 1, hand 3): hand 2 was expected"},
+         static_cast<int>(lines.size()) - 1},
+        {"a torn last line",
+         whole.substr(0, whole.size() - 30),
+         {"line " + n + ": the last line is torn (it has no line end)"},
+         static_cast<int>(lines.size())},
+        {"garbage",
+         joinLines(withGarbage),
+         {"line 2: not a JSON object", "line 4: not a JSON object"},
+         static_cast<int>(lines.size()) + 2},
+    };
+    for (const auto& row : rows) {
+        const fs::path file = dir / "history.jsonl";
+        velmora::testing::writeFileBytes(file, row.bytes);
+        const Result r = run("--check " + file.string());
+        EXPECT_EQ(r.status, 1) << row.name;
+        std::string expected;
+        for (const std::string& told : row.told) expected += file.string() + ": " + told + "\n";
+        expected += file.string() + ": " + std::to_string(row.told.size()) + " of " +
+                    std::to_string(row.lines) + " lines not as the rules give\n";
+        EXPECT_EQ(r.out, expected) << row.name;
+    }
+}
+
+TEST_F(Sim, CheckOfAFileThatCannotBeReadSaysSo) {
+    for (const fs::path& path : {dir / "missing.jsonl", dir}) {
+        const Result r = run("--check " + path.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "velmora-sim: cannot read '" + path.string() + "'\n");
+        EXPECT_TRUE(r.out.empty());
+    }
+    const Result both = run("--check x --record y");
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("'--check' and '--record'"), std::string::npos);
 }

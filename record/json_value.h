@@ -1,0 +1,33 @@
+// A JSON value read from one line of a record: enough of JSON for the game records,
+// safe on any bytes (nesting is bounded, nothing is read past the text).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+struct JsonValue {
+    enum class Type { Null, Bool, Number, String, Array, Object };
+    Type type = Type::Null;
+    bool boolean = false;
+    double number = 0;
+    bool integral = false;  // a number written without fraction or exponent, within long long
+    long long integer = 0;
+    std::string text;
+    std::vector<JsonValue> items;
+    std::vector<std::pair<std::string, JsonValue>> members;
+
+    bool isNull() const { return type == Type::Null; }
+    bool isArray() const { return type == Type::Array; }
+    // The member named `key` of an object, or null when there is none.
+    const JsonValue* find(std::string_view key) const;
+};
+
+// The value of the whole text (white space around it allowed), or nothing when it is not JSON.
+std::optional<JsonValue> parseJson(std::string_view text);
+
+}  // namespace velmora
