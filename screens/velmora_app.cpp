@@ -16,6 +16,7 @@
 #include "info_texts.h"
 #include "match.h"
 #include "resume.h"
+#include "screen_fit.h"
 #include "sound_font.h"
 #include "statistics_codec.h"
 #include "status_line.h"
@@ -52,6 +53,13 @@ VelmoraApp::VelmoraApp(QString programDir)
     w.onCommand = [this](qt::Command c, int index) { command(c, index); };
     w.onCloseBox = [this] { platform_.requestQuit(); };
     w.onGameMenuShown = [this] { explainLockedChoices(); };
+    // The window's place is kept a moment after the user stops moving or sizing it.
+    placeSave_.setSingleShot(true);
+    placeSave_.setInterval(300);
+    QObject::connect(&placeSave_, &QTimer::timeout, [this] { keepWindowPlace(); });
+    w.onPlaceChanged = [this] {
+        if (platform_.window().isVisible()) placeSave_.start();
+    };
     w.area().onMouseDown = [this](double x, double y) {
         // The handler only sets flags and draws; it never waits.
         try {
@@ -127,6 +135,7 @@ bool VelmoraApp::startUp() {
     panel_->Leggi_Abbinamenti();
     Set_Read();
     chooseComputerPlayers(files_.loadExpertChoice());
+    if (const auto place = files_.loadWindowPlace()) platform_.setStartPlace(place->rect, place->maximised);
     music_.startMusic();
     // The card sound, and the output stream both sounds share. It opens on its own
     // thread; the music asked for meanwhile starts as soon as it is open.
@@ -210,7 +219,8 @@ int VelmoraApp::run() {
     } catch (...) {
         internalError = QStringLiteral("unknown exception");
     }
-    // Nothing is saved at the end; the settings are written at each change.
+    // Nothing else is saved at the end; the settings are written at each change.
+    if (placeSave_.isActive()) keepWindowPlace();
     worker_->cancel();
     platform_.stopTimer();
     closeMedia();
@@ -284,6 +294,14 @@ void VelmoraApp::showStatistics(int button) {
     const auto count = files_.countMatches(storage::statisticsKey(s.nomi[1], button));
     panel_->showChart(storage::statisticsChart(panel_->abbinamenti()[button], count ? count->won : 0,
                                                count ? count->notWon : 0));
+}
+
+void VelmoraApp::keepWindowPlace() {
+    placeSave_.stop();
+    const qt::TableWindow& w = platform_.window();
+    const bool maximised = w.isMaximized() && qt::fillsAScreen(w.frameGeometry(), qt::availableScreenAreas());
+    const QRect rect = maximised && w.normalGeometry().isValid() ? w.normalGeometry() : w.geometry();
+    files_.saveWindowPlace({rect, maximised});
 }
 
 void VelmoraApp::explainLockedChoices() {

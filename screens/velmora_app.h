@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,8 @@ private:
     void deleteStatisticsAsked();
     // Opening the Game menu with choices locked for this run says why on the status line.
     void explainLockedChoices();
+    // The window's place and size, in our own small file.
+    void keepWindowPlace();
     void tellCannotSave(const QString& text);
     // At the start: an unfinished match's journal offered on the partner panel, or set
     // aside with a line to the user when it cannot be resumed.
@@ -126,6 +129,7 @@ private:
 
     QString assetDir_;
     storage::UserFiles files_;
+    QTimer placeSave_;
     ObserverList observers_;
     Hint hint_;
     qt::QtPlatform platform_;

@@ -65,6 +65,16 @@ void UserFiles::saveExpertChoice(bool expert) {
     saveOwnSettings(settings);
 }
 
+std::optional<WindowPlace> UserFiles::loadWindowPlace() const {
+    return windowPlaceFromValue(loadOwnSettings().value(kWindowPlaceKey));
+}
+
+void UserFiles::saveWindowPlace(const WindowPlace& place) {
+    OwnSettings settings = loadOwnSettings();
+    settings.setValue(kWindowPlaceKey, valueForWindowPlace(place));
+    saveOwnSettings(settings);
+}
+
 std::optional<QString> UserFiles::replaceablePath(const QString& path) const {
     const QFileInfo info(path);
     if (!info.isSymLink()) {

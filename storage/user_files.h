@@ -15,6 +15,7 @@
 #include "computer_players_file.h"
 #include "settings_codec.h"
 #include "statistics_recorder.h"
+#include "window_place.h"
 
 namespace velmora::storage {
 
@@ -45,6 +46,9 @@ public:
     // characters when it is missing or unreadable.
     bool loadExpertChoice() const;
     void saveExpertChoice(bool expert);
+    // Where the table window was (our own small file); nothing when it was never kept.
+    std::optional<WindowPlace> loadWindowPlace() const;
+    void saveWindowPlace(const WindowPlace& place);
     // The game's own small settings (velmora-players.cfg); empty when missing or
     // unreadable. A save replaces the file whole, keeping the keys it holds.
     OwnSettings loadOwnSettings() const;

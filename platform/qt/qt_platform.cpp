@@ -18,6 +18,7 @@
 // own
 #include "card_pictures.h"
 #include "qt_color.h"
+#include "screen_fit.h"
 #include "ui_scale.h"
 
 namespace velmora::qt {
@@ -47,6 +48,21 @@ void showMaximisedOnScreen(QWidget* window) {
     if (screen) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     waitForExposure(window);
+}
+
+// At the kept place, on the screen that holds most of it and inside its bounds. A
+// maximised window fills that screen and keeps the place as its normal geometry.
+void showAtPlace(QWidget* window, const QRect& kept, bool maximised) {
+    const QList<QRect> screens = availableScreenAreas();
+    const QRect place = fitOnScreens(kept, screens);
+    window->setGeometry(place);
+    if (maximised) window->setWindowState(Qt::WindowMaximized);
+    window->show();
+    waitForExposure(window);
+    // The whole available area also where no window manager maximises the window.
+    if (maximised && !fillsAScreen(window->frameGeometry(), screens))
+        if (const QScreen* screen = QGuiApplication::screenAt(place.center()))
+            window->setGeometry(screen->availableGeometry());
 }
 
 QtPlatform::QtPlatform() : window_(std::make_unique<TableWindow>()) {
@@ -128,6 +144,7 @@ double QtPlatform::factorY() const {
 
 void QtPlatform::showTable() {
     TableWindow& w = *window_;
+    if (!w.isVisible() && startPlace_) showAtPlace(&w, *startPlace_, startMaximised_);
     if (!w.isVisible()) showMaximisedOnScreen(&w);
     w.raise();
     w.activateWindow();

@@ -5,10 +5,12 @@
 // QuitRequested, which unwinds the match loop up to main.
 #pragma once
 
+#include <QRect>
 #include <QTimer>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "headless_platform.h"
 #include "platform.h"
@@ -37,6 +39,12 @@ public:
     ~QtPlatform() override;
 
     TableWindow& window() { return *window_; }
+    // The place the table window is first shown at, fitted onto the screens as they
+    // are then; without one it fills its screen.
+    void setStartPlace(const QRect& rect, bool maximised) {
+        startPlace_ = rect;
+        startMaximised_ = maximised;
+    }
     void setPartnerPanel(PanelView* panel) { panel_ = panel; }
     void setScoreWindow(ScoreWindow* score) { score_ = score; }
 
@@ -118,6 +126,8 @@ private:
     bool quit_ = false;
     std::exception_ptr failure_;
     int beeps_ = 0, cardSounds_ = 0;
+    std::optional<QRect> startPlace_;
+    bool startMaximised_ = false;
 };
 
 }  // namespace velmora::qt

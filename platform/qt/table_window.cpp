@@ -310,6 +310,16 @@ void TableWindow::rescale(QSize oldArea) {
     if (onLayoutChanged) onLayoutChanged();
 }
 
+void TableWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (onPlaceChanged) onPlaceChanged();
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (onPlaceChanged) onPlaceChanged();
+}
+
 void TableWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onCloseBox) onCloseBox();

@@ -81,11 +81,15 @@ public:
     std::function<void(Command, int)> onCommand;
     std::function<void()> onCloseBox;
     std::function<void()> onGameMenuShown;
+    // Raised when the window moves or changes size on the desktop.
+    std::function<void()> onPlaceChanged;
     // Raised after the controls were rescaled to a new size of the drawing area.
     std::function<void()> onLayoutChanged;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
