@@ -417,7 +417,21 @@ void VelmoraApp::command(qt::Command c, int index) {
         case qt::Command::Hint:
             askHint();
             break;
+        case qt::Command::History:
+            showHistory();
+            break;
     }
+}
+
+void VelmoraApp::showHistory() {
+    if (historyWindow_) {
+        historyWindow_->reload();
+    } else {
+        historyWindow_ = new HistoryWindow(files_.historyPath(), &platform_.window());
+    }
+    historyWindow_->show();
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
 }
 
 }  // namespace velmora::screens

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "game.h"
 #include "hint.h"
 #include "history.h"
+#include "history_window.h"
 #include "journal.h"
 #include "journal_writer.h"
 #include "music_device.h"
@@ -126,6 +128,8 @@ private:
     void resumeUnfinishedMatch();
     // Hands the hand just scored to the worker for its review.
     void reviewLastHand();
+    // The History window, read again when it is already open.
+    void showHistory();
 
     QString assetDir_;
     storage::UserFiles files_;
@@ -147,6 +151,7 @@ private:
     std::unique_ptr<TableKeyboard> keyboard_;
     std::unique_ptr<TableReader> reader_;
     std::unique_ptr<qt::WindowWatch> windowWatch_;
+    QPointer<HistoryWindow> historyWindow_;
     media::AudioRenderer renderer_;
     media::SequencerDevice device_{renderer_};
     media::MusicPlayer music_;

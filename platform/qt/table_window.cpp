@@ -65,6 +65,9 @@ void TableWindow::buildMenus() {
     game->addSeparator();
     menus_[Menu::Score1] = addCommand(game, QStringLiteral("11 points score game"), Command::Score, 1, true);
     menus_[Menu::Score2] = addCommand(game, QStringLiteral("21 points score game"), Command::Score, 2, true);
+    game->addSeparator();
+    commands_[Command::History] = addCommand(game, tr("History"), Command::History, 0, false);
+    commands_[Command::History]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
     commands_[Command::Rules] = addCommand(nullptr, QStringLiteral("&Rules"), Command::Rules, 0, false);
 

@@ -36,6 +36,7 @@ enum class Command {
     Quit,
     ComputerPlayers,  // index 0 the characters, 1 the expert
     Hint,
+    History,
 };
 
 inline constexpr int kMusicEntries = 17;

@@ -31,7 +31,7 @@ TEST(Menus, CaptionsOfTheMenuBar) {
     const QList<QAction*> top = bar->actions();
     EXPECT_EQ(captions(top[0]->menu()->actions()),
               (QStringList{"Classic with 4 cards on the table", "Without initial cards on the table",
-                           "11 points score game", "21 points score game"}));
+                           "11 points score game", "21 points score game", "History"}));
     const QStringList music = captions(top[2]->menu()->actions());
     ASSERT_EQ(music.size(), 2 + 17);
     EXPECT_EQ(music[0], "None");

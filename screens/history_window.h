@@ -1,0 +1,59 @@
+// The History window: one row per match kept in the history file (date, partner,
+// opponents, final score, winner, hands), newest first; choosing a match lists its
+// hands, and choosing a hand (double click or Enter) asks for its replay. The file is
+// only read: a row that cannot be read is left out, the others are shown.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "history_index.h"
+
+class QLabel;
+class QTableView;
+class QTableWidget;
+
+namespace velmora::screens {
+
+class HistoryMatchesModel;
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistoryWindow(QString path, QWidget* parent = nullptr);
+    ~HistoryWindow() override;
+
+    // Reads the history file again (the newest part when it is very long).
+    void reload();
+
+    int matchCount() const { return static_cast<int>(rows_.size()); }
+    const HistoryMatchRow& match(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    // The record lines of a match (index as in the rows, newest first) and of one of its hands (from 0).
+    std::string matchLine(int match) const;
+    std::string handLine(int match, int hand) const;
+
+    QTableView* matchesView() const { return matches_; }
+    QTableWidget* handsView() const { return hands_; }
+    QLabel* emptyLabel() const { return empty_; }
+    int chosenMatch() const { return chosen_; }
+    void chooseMatch(int index);
+
+signals:
+    void handChosen(int matchIndex, int handIndex);
+
+private:
+    void fillHands();
+
+    QString path_;
+    std::string bytes_;
+    std::vector<HistoryMatchRow> rows_;
+    HistoryMatchesModel* model_ = nullptr;
+    QTableView* matches_ = nullptr;
+    QTableWidget* hands_ = nullptr;
+    QLabel* empty_ = nullptr;
+    int chosen_ = -1;
+};
+
+}  // namespace velmora::screens
