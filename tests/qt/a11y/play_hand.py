@@ -46,6 +46,8 @@ def pump(seconds):
 
 def on_event(event):
     try:
+        if event.type == "object:state-changed:focused" and not event.detail1:
+            return  # the object that lost the focus
         heard.append((event.type, event.source.name, event.source.description))
     except Exception:
         pass
@@ -88,9 +90,19 @@ def wait_for(what, test, seconds=30):
     fail("waited in vain for " + what)
 
 
+_status_node = []
+
+
 def status_line(a):
+    """The status line's text; the node is found once, since walking the tree costs a D-Bus call a node."""
+    try:
+        if _status_node:
+            return _status_node[0].name or ""
+    except Exception:
+        _status_node.clear()
     for n in walk(a):
         if n.getRoleName() == "label" and n.description == "Status line":
+            _status_node[:] = [n]
             return n.name or ""
     return ""
 
@@ -100,11 +112,17 @@ def cards(a, place):
 
 
 def focused_name(a):
-    """What the screen reader last said had the focus."""
+    """What the screen reader last said had the focus, or else the object the tree says is focused."""
     pump(0.1)
     for event_type, name, _ in reversed(heard):
-        if event_type.startswith("focus:"):
+        if event_type.startswith("focus:") or event_type == "object:state-changed:focused":
             return name
+    for n in walk(a):
+        try:
+            if n.getState().contains(pyatspi.STATE_FOCUSED) and n.getRoleName() != "frame":
+                return n.name
+        except Exception:
+            pass
     return None
 
 
@@ -150,16 +168,16 @@ def main():
         pyatspi.Registry.registerEventListener(on_event, t)
     a = wait_for("the program on the accessibility bus", app)
     wait_for("the partner panel", lambda: "choose your partner" in status_line(a))
-    table_window = window("Tarnolux - Velmora")[0]
-    focus_window(table_window)
+    table_window = wait_for("the table window on the screen", lambda: window("Tarnolux - Velmora"))[0]
 
-    # The partner panel: Tab until a partner's round button is spoken, Down to the next, Space, Enter.
-    for _ in range(12):
-        if focused_name(a) == "Matteo":
-            break
+    # The partner panel: Tab until a partner's round button is spoken. Without a window manager a key can
+    # reach no window while the table's is still being mapped, so the window is focused again until it answers.
+    end = time.time() + 30
+    while focused_name(a) != "Matteo":
+        if time.time() > end:
+            fail("Tab never reached the partner choices")
+        focus_window(table_window)
         key("Tab")
-    else:
-        fail("Tab never reached the partner choices")
     key("Down")
     if focused_name(a) != "Maria":
         fail("Down from Matteo said %r" % focused_name(a))

@@ -14,6 +14,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/velmora"
+# The high game rate: the computer players' pauses are the slowest part of a hand.
+printf ' 30 \r\n 0 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n' >"$work/Config.qzd"
 unset QT_QPA_PLATFORM
 export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LANGUAGE=
 # Qt speaks AT-SPI without asking the desktop whether a screen reader runs.
@@ -35,5 +37,5 @@ xvfb-run -a -n "${VELMORA_XVFB_FIRST:-$((100 + $$ % 5000))}" -s '-screen 0 1280x
     kill $pid $launcher 2>/dev/null; wait $pid 2>/dev/null || true
     [ $status -eq 0 ] || { echo "program log:"; tail -20 "$1.log"; }
     exit $status
-  ' bash "$work/velmora" "$here/play_hand.py" 2>&1 | grep -v "dbus-daemon\|SpiRegistry"
+  ' bash "$work/velmora" "$here/play_hand.py" 2>&1 | grep --line-buffered -v "dbus-daemon\|SpiRegistry"
 exit "${PIPESTATUS[0]}"
