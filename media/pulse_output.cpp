@@ -4,6 +4,7 @@
 #include <pulse/rtclock.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "audio_renderer.h"
 
@@ -96,7 +97,12 @@ bool PulseOutput::waitUntilReady(bool stream, const std::atomic<bool>& stop, std
             if (s == PA_CONTEXT_READY) return true;
             if (!PA_CONTEXT_IS_GOOD(s)) return false;
         }
-        if (stop.load() || pa_rtclock_now() >= deadline) return false;
+        if (stop.load()) return false;
+        if (pa_rtclock_now() >= deadline) {
+            // Said on standard error: a frozen server is the one cause of a silent game that a user cannot see.
+            std::fputs("velmora: the sound server did not answer in time; it is given up\n", stderr);
+            return false;
+        }
         pa_threaded_mainloop_wait(loop_);
     }
 }

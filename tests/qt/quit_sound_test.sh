@@ -36,13 +36,12 @@ folder() {
 }
 
 # Starts the program of folder $1, waits for its window and, when $2 is given,
-# until $2 seconds have passed since its start; then Quit (Alt+Q) and Yes
+# until the program's standard error has a line with $2; then Quit (Alt+Q) and Yes
 # (Return). Prints the milliseconds from the answer to the program's end,
 # "no-window", "no-question" or "hung".
 quit_time() {
-  xvfb-run -a -n 110 -s '-screen 0 1280x1024x24' bash -c '
+  xvfb-run -a -n "${VELMORA_XVFB_FROM:-$((100 + $$ % 5000))}" -s '-screen 0 1280x1024x24' bash -c '
     ms() { echo $(( $(date +%s%N) / 1000000 )); }
-    started=$(ms)
     "$0/velmora" 2>"$0/log" & pid=$!
     for i in $(seq 300); do
       w=$(xdotool search --onlyvisible --name "Tarnolux - Velmora" 2>/dev/null | head -1)
@@ -50,7 +49,10 @@ quit_time() {
       sleep 0.1
     done
     [ -n "$w" ] || { echo no-window; kill -9 $pid; exit 0; }
-    while [ -n "$1" ] && (( $(ms) - started < $1 * 1000 )); do sleep 0.1; done
+    if [ -n "$1" ]; then
+      for i in $(seq 300); do grep -q "$1" "$0/log" && break; sleep 0.1; done
+      grep -q "$1" "$0/log" || { echo "never said: $1"; kill -9 $pid; exit 0; }
+    fi
     # Alt+Q until the question is up (the window takes keys once it is mapped and focused).
     for i in $(seq 100); do
       xdotool windowfocus --sync "$w" key --window "$w" alt+q 2>/dev/null || true
@@ -89,7 +91,7 @@ folder frozen
 check "frozen sound server, Quit at once" "$(quit_time frozen)"
 # The output gives the frozen server up after 3 s and goes on to ALSA, whose
 # PulseAudio hook waits on the same frozen server.
-check "frozen sound server, Quit after the output gave it up" "$(quit_time frozen 4)"
+check "frozen sound server, Quit after the output gave it up" "$(quit_time frozen "sound server did not answer")"
 
 # Named pipes in place of the card sound and the user's files; no sound server.
 folder pipes

@@ -21,8 +21,8 @@ export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LA
 # Qt speaks AT-SPI without asking the desktop whether a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# The display search starts at VELMORA_XVFB_FIRST (a range of one's own), or at a number of this process.
-xvfb-run -a -n "${VELMORA_XVFB_FIRST:-$((100 + $$ % 5000))}" -s '-screen 0 1280x1024x24' \
+# The display search starts at VELMORA_XVFB_FROM (a range of one's own), or at a number of this process.
+xvfb-run -a -n "${VELMORA_XVFB_FROM:-$((100 + $$ % 5000))}" -s '-screen 0 1280x1024x24' \
   dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
