@@ -77,6 +77,8 @@ void collectTable(Game& g) {
     muovicarte(g);
 }
 
+}  // namespace
+
 // Written without branches on the cards: which cards a couple took is as good as random.
 void tallies(GameState& s) {
     bool settebello = false;
@@ -97,8 +99,6 @@ void tallies(GameState& s) {
     }
     for (int i = s.n_carte_prese + 1; i <= kCards; ++i) s.carte_prese[i] = order[i];
 }
-
-}  // namespace
 
 void Gioco(Game& g) {
     GameState& s = g.st;

@@ -7,5 +7,8 @@
 namespace velmora {
 
 void Gioco(Game& g);
+// At the hand's end, from couple 1's cards: its coins and whether it holds the seven of
+// coins; couple 2's cards (every other card, ascending) after couple 1's in carte_prese.
+void tallies(GameState& s);
 
 }  // namespace velmora

@@ -19,11 +19,6 @@ void placeSeatDrawButton(Game& g) {
     g.ui.moveControl(Control::OKcontinua, s.centro_x - button.width / 2, s.centro_y + 1.2 * s.altezza_carta);
 }
 
-void formCouples(GameState& s) {
-    s.coppie[1] = s.nomi[1] + "-" + s.nomi[3];
-    s.coppie[2] = s.nomi[2] + "-" + s.nomi[4];
-}
-
 // The couples drawn at random, announced on a button the user clicks away.
 void seatDraw(Game& g) {
     GameState& s = g.st;
@@ -60,6 +55,11 @@ void Dis_Carte(Game& g) {
 }
 
 }  // namespace
+
+void formCouples(GameState& s) {
+    s.coppie[1] = s.nomi[1] + "-" + s.nomi[3];
+    s.coppie[2] = s.nomi[2] + "-" + s.nomi[4];
+}
 
 void applica_impostazioni(Game& g) {
     GameState& s = g.st;

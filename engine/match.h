@@ -23,6 +23,9 @@ void Gioco_Imposta(Game& g);
 // The derived values and menu marks of the settings (game type, target, game rate).
 void applica_impostazioni(Game& g);
 
+// The couples' names from the seated players' ("Anna-Maria").
+void formCouples(GameState& s);
+
 // The score window's commands.
 void scelta_continua(Game& g);
 void scelta_nuova_partita(Game& g);

@@ -33,28 +33,32 @@ struct Face {
     double left, top, right, bottom;  // whole pixels, inclusive
 };
 
-Face faceOf(const GameState& s, double x, double y, double width) {
+Face faceOf(double x, double y, double width, double height) {
     const double left = std::round(x), top = std::round(y);
-    return {left, top, left + std::round(width) - 1, top + std::round(s.altezza_carta) - 1};
+    return {left, top, left + std::round(width) - 1, top + std::round(height) - 1};
 }
 
 void mark(Game& g, double x, double y, double width, bool coveredRight) {
-    const Face f = faceOf(g.st, x, y, width);
+    outlinePicture(g, x, y, width, g.st.altezza_carta, coveredRight);
+}
+
+// The line lies on the table around the card: the table's colour takes it away.
+void unmark(Game& g, double x, double y) {
+    const GameState& s = g.st;
+    const Face f = faceOf(x, y, s.larghezza_carta, s.altezza_carta);
+    g.ui.fillBox(f.left - kLine, f.top - kLine, f.right + kLine, f.bottom + kLine, s.colore_sfondo);
+}
+
+}  // namespace
+
+void outlinePicture(Game& g, double x, double y, double width, double height, bool coveredRight) {
+    const Face f = faceOf(x, y, width, height);
     const double right = coveredRight ? f.right - 1 : f.right + kLine;
     g.ui.fillBox(f.left - kLine, f.top - kLine, right, f.top - 1, kHintBlue);
     g.ui.fillBox(f.left - kLine, f.bottom + 1, right, f.bottom + kLine, kHintBlue);
     g.ui.fillBox(f.left - kLine, f.top - kLine, f.left - 1, f.bottom + kLine, kHintBlue);
     g.ui.fillBox(right - kLine + 1, f.top - kLine, right, f.bottom + kLine, kHintBlue);
 }
-
-// The line lies on the table around the card: the table's colour takes it away.
-void unmark(Game& g, double x, double y) {
-    const GameState& s = g.st;
-    const Face f = faceOf(s, x, y, s.larghezza_carta);
-    g.ui.fillBox(f.left - kLine, f.top - kLine, f.right + kLine, f.bottom + kLine, s.colore_sfondo);
-}
-
-}  // namespace
 
 std::optional<expert::View> Hint::askable(const Game& g) {
     if (!userChoosing(g)) return std::nullopt;

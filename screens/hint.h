@@ -13,6 +13,11 @@ namespace velmora::screens {
 
 inline constexpr Rgb kHintBlue{0, 191, 255};
 
+// The hint's outline round a card's picture of `width` x `height` at (x, y): a line of two
+// pixels just outside it. `coveredRight`: the card on its right covers it, and the line's
+// right side keeps to its visible part.
+void outlinePicture(Game& g, double x, double y, double width, double height, bool coveredRight = false);
+
 class Hint {
 public:
     // What the user knows, when the user may choose a card now: the position to search

@@ -154,8 +154,16 @@ QLabel* ScoreScreen::newLabel(int index, QColor back) {
     return label;
 }
 
+void ScoreScreen::showOnScreen() {
+    // Inside another window (a replay's score table) it takes the place given to it.
+    if (isWindow())
+        qt::showMaximisedOnScreen(this);
+    else
+        QWidget::show();
+}
+
 void ScoreScreen::load() {
-    qt::showMaximisedOnScreen(this);
+    showOnScreen();
     scale_ = qt::controlScaleFor(area_->size());
     // The couples' names (shown once they are set) and the column headings, LBLdat(3..7) and (8..12).
     static const char* const headings[] = {"Carte", "Denari", "Primiera", "Settebello", "Scope"};
@@ -264,7 +272,7 @@ void ScoreScreen::show() {
     if (!loaded_) {
         load();
     } else if (!isVisible()) {
-        qt::showMaximisedOnScreen(this);
+        showOnScreen();
     }
     raise();
     activateWindow();

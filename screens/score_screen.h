@@ -73,6 +73,7 @@ protected:
 
 private:
     void load();
+    void showOnScreen();
     void hideAndHandBack();
     // Everything shown placed, sized and painted again for the window's present size.
     void layOut();

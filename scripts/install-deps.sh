@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libpulse-dev libasound2-dev
-  libgtest-dev libbenchmark-dev libssl-dev
+  libgtest-dev libbenchmark-dev libssl-dev nlohmann-json3-dev
   xvfb xauth x11-utils xdotool imagemagick
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   pulseaudio pulseaudio-utils
