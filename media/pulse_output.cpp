@@ -99,7 +99,7 @@ bool PulseOutput::waitUntilReady(bool stream, const std::atomic<bool>& stop, std
         }
         if (stop.load()) return false;
         if (pa_rtclock_now() >= deadline) {
-            // Said on standard error: a frozen server is the one cause of a silent game that a user cannot see.
+            // On standard error: a frozen server is a silent game whose cause a user cannot see.
             std::fputs("velmora: the sound server did not answer in time; it is given up\n", stderr);
             return false;
         }
