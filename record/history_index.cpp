@@ -1,14 +1,31 @@
 #include "history_index.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
 
 #include "json_value.h"
+#include "regular_file.h"
 
 namespace velmora {
 namespace {
+
+// Far longer than any line of a history (a hand line holds some 3,500 bytes).
+constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+
+// Closes the file it holds.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 constexpr std::string_view kMatchStart = "{\"kind\":\"match\",";
 constexpr std::string_view kHandStart = "{\"kind\":\"hand\",\"match\":";
@@ -79,45 +96,116 @@ std::optional<HistoryHandRow> handRow(std::string_view line, long long& match) {
 
 }  // namespace
 
-std::vector<HistoryMatchRow> readHistoryIndex(std::string_view bytes) {
-    std::vector<HistoryMatchRow> rows;
-    long long number = -1;  // the match line's number of the match being read; -1 none
-    for (std::size_t from = 0; from < bytes.size();) {
-        const void* newline = std::memchr(bytes.data() + from, '\n', bytes.size() - from);
-        if (!newline) break;  // a torn last line
-        const std::size_t end = static_cast<const char*>(newline) - bytes.data();
-        const std::string_view line = bytes.substr(from, end - from);
-        if (line.starts_with(kHandStart)) {
-            long long match = 0;
-            std::optional<HistoryHandRow> hand = handRow(line, match);
-            // Hands in order; one that cannot be read is left out, those after it are kept.
-            if (hand && match == number &&
-                (rows.back().hands.empty() || hand->number > rows.back().hands.back().number)) {
-                hand->offset = from;
-                hand->length = line.size();
-                rows.back().hands.push_back(*hand);
-            }
-        } else if (line.starts_with(kMatchStart)) {
-            number = -1;
-            std::optional<HistoryMatchRow> match = matchRow(line, number);
-            if (match) {
-                match->offset = from;
-                match->length = line.size();
-                rows.push_back(std::move(*match));
+HistoryIndexReader::HistoryIndexReader(std::size_t offset)
+    : offset_(offset), lineStart_(offset), skipping_(offset > 0) {}
+
+void HistoryIndexReader::feed(std::string_view piece) {
+    std::size_t from = 0;
+    while (from < piece.size()) {
+        const void* newline = std::memchr(piece.data() + from, '\n', piece.size() - from);
+        const std::size_t end = newline ? static_cast<const char*>(newline) - piece.data() : piece.size();
+        const std::string_view part = piece.substr(from, end - from);
+        if (!newline) {
+            // A longer line is no line of a history: it is left out, not kept.
+            if (carry_.size() + part.size() > kLongestLine) skipping_ = true, carry_.clear();
+            if (!skipping_) carry_.append(part);
+            break;
+        }
+        if (!skipping_) {
+            if (carry_.empty()) {
+                line(part, lineStart_);
+            } else {
+                carry_.append(part);
+                line(carry_, lineStart_);
             }
         }
+        carry_.clear();
+        skipping_ = false;
         from = end + 1;
+        lineStart_ = offset_ + from;
     }
+    offset_ += piece.size();
+}
+
+void HistoryIndexReader::line(std::string_view text, std::size_t at) {
+    if (text.starts_with(kHandStart)) {
+        long long match = 0;
+        std::optional<HistoryHandRow> hand = handRow(text, match);
+        // Hands in order; one that cannot be read is left out, those after it are kept.
+        if (hand && match == number_ &&
+            (rows_.back().hands.empty() || hand->number > rows_.back().hands.back().number)) {
+            hand->offset = at;
+            hand->length = text.size();
+            rows_.back().hands.push_back(*hand);
+        }
+    } else if (text.starts_with(kMatchStart)) {
+        number_ = -1;
+        std::optional<HistoryMatchRow> match = matchRow(text, number_);
+        if (match) {
+            match->offset = at;
+            match->length = text.size();
+            rows_.push_back(std::move(*match));
+        }
+    }
+}
+
+std::vector<HistoryMatchRow> HistoryIndexReader::rows() {
+    std::vector<HistoryMatchRow> rows = std::move(rows_);
     for (HistoryMatchRow& row : rows) {
         if (row.hands.empty()) continue;
         row.totals = row.hands.back().totals;
         const auto& t = row.totals;
         if ((t[0] >= row.target || t[1] >= row.target) && t[0] != t[1]) row.winner = t[0] > t[1] ? 1 : 2;
     }
-    // A match that was begun but has no hand played is not a match of the history.
+    // A match begun but without a hand played is no match of the history.
     std::erase_if(rows, [](const HistoryMatchRow& row) { return row.hands.empty(); });
     std::reverse(rows.begin(), rows.end());
     return rows;
+}
+
+std::vector<HistoryMatchRow> readHistoryIndex(std::string_view bytes) {
+    HistoryIndexReader reader;
+    reader.feed(bytes);
+    return reader.rows();
+}
+
+std::vector<HistoryMatchRow> readHistoryFile(const std::string& path, std::size_t limit) {
+    const Descriptor file{openRegularFile(path.c_str())};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) return {};
+    const auto size = static_cast<std::size_t>(info.st_size);
+    // From just before the last `limit` bytes: that byte tells whether they start a line.
+    const std::size_t start = size > limit ? size - limit - 1 : 0;
+    if (start && ::lseek(file.fd, static_cast<off_t>(start), SEEK_SET) != static_cast<off_t>(start))
+        return {};
+    HistoryIndexReader reader(start);
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (std::size_t total = 0; total < size - start;) {
+        const ssize_t n = ::read(file.fd, buffer.data(), std::min(buffer.size(), size - start - total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};
+        if (n == 0) break;
+        reader.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        total += static_cast<std::size_t>(n);
+    }
+    return reader.rows();
+}
+
+std::string historyLine(const std::string& path, std::size_t offset, std::size_t length) {
+    const Descriptor file{openRegularFile(path.c_str())};
+    if (file.fd < 0 || length > kLongestLine) return {};
+    std::string text(length + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n =
+            ::pread(file.fd, text.data() + got, text.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return {};
+        got += static_cast<std::size_t>(n);
+    }
+    if (text.back() != '\n' || text.find('\n') != length) return {};
+    text.pop_back();
+    return text;
 }
 
 }  // namespace velmora

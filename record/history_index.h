@@ -28,7 +28,33 @@ struct HistoryMatchRow {
     std::size_t offset = 0, length = 0;  // its match line
 };
 
+// The rows from a history's bytes fed piece by piece: only the line being read is kept.
+class HistoryIndexReader {
+public:
+    // `offset`: where the first piece starts in the file; a start within the file is taken
+    // to be within a line, which is left out.
+    explicit HistoryIndexReader(std::size_t offset = 0);
+    void feed(std::string_view piece);
+    // Newest first; a last line without its line end is left out.
+    std::vector<HistoryMatchRow> rows();
+
+private:
+    void line(std::string_view text, std::size_t at);
+
+    std::vector<HistoryMatchRow> rows_;
+    long long number_ = -1;  // the match line's number of the match being read; -1 none
+    std::string carry_;      // the start of a line that goes on in the next piece
+    std::size_t offset_ = 0, lineStart_ = 0;
+    bool skipping_ = false;  // within a line left out
+};
+
 // Newest first.
 std::vector<HistoryMatchRow> readHistoryIndex(std::string_view bytes);
+// The rows of a history file: a regular file only, its last `limit` bytes when it is longer.
+// None when it cannot be read.
+std::vector<HistoryMatchRow> readHistoryFile(const std::string& path, std::size_t limit);
+// The line of `length` bytes at `offset` in a history file, "" when the file no longer holds a
+// whole line there.
+std::string historyLine(const std::string& path, std::size_t offset, std::size_t length);
 
 }  // namespace velmora

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "file_io.h"
 #include "table_window.h"
 
 namespace velmora::screens {
@@ -144,12 +143,7 @@ HistoryWindow::HistoryWindow(QString path, QWidget* parent)
 HistoryWindow::~HistoryWindow() = default;
 
 void HistoryWindow::reload() {
-    model_->reset([this] {
-        bytes_.clear();
-        storage::readLastLines(path_.toStdString(), kReadLimit,
-                               [this](std::string_view piece) { bytes_.append(piece); });
-        rows_ = readHistoryIndex(bytes_);
-    });
+    model_->reset([this] { rows_ = readHistoryFile(path_.toStdString(), kReadLimit); });
     empty_->setVisible(rows_.empty());
     chooseMatch(rows_.empty() ? -1 : 0);
 }
@@ -177,12 +171,12 @@ void HistoryWindow::fillHands() {
 
 std::string HistoryWindow::matchLine(int match) const {
     const HistoryMatchRow& row = this->match(match);
-    return bytes_.substr(row.offset, row.length);
+    return historyLine(path_.toStdString(), row.offset, row.length);
 }
 
 std::string HistoryWindow::handLine(int match, int hand) const {
     const HistoryHandRow& row = this->match(match).hands.at(static_cast<std::size_t>(hand));
-    return bytes_.substr(row.offset, row.length);
+    return historyLine(path_.toStdString(), row.offset, row.length);
 }
 
 }  // namespace velmora::screens

@@ -1,7 +1,8 @@
 // The History window: one row per match kept in the history file (date, partner,
 // opponents, final score, winner, hands), newest first; choosing a match lists its
 // hands, and choosing a hand (double click or Enter) asks for its replay. The file is
-// only read: a row that cannot be read is left out, the others are shown.
+// only read, and only the rows are kept: a row that cannot be read is left out, the
+// others are shown.
 #pragma once
 
 #include <QString>
@@ -30,7 +31,8 @@ public:
 
     int matchCount() const { return static_cast<int>(rows_.size()); }
     const HistoryMatchRow& match(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
-    // The record lines of a match (index as in the rows, newest first) and of one of its hands (from 0).
+    // The record lines of a match (index as in the rows, newest first) and of one of its hands
+    // (from 0), read from the file when asked; "" when the file no longer holds them.
     std::string matchLine(int match) const;
     std::string handLine(int match, int hand) const;
 
@@ -47,7 +49,6 @@ private:
     void fillHands();
 
     QString path_;
-    std::string bytes_;
     std::vector<HistoryMatchRow> rows_;
     HistoryMatchesModel* model_ = nullptr;
     QTableView* matches_ = nullptr;
