@@ -33,9 +33,10 @@ struct View {
 };
 
 struct Budget {
-    // Sampled deals of the unseen cards. Measured against the characters over duplicate
-    // deals: 24 worlds win about 62% of hands, 96 about 73%, 192 no more than 96.
-    int worlds = 96;
+    // Sampled deals of the unseen cards. Measured against the characters over 2,000
+    // duplicate deal pairs of the classic game: 96 worlds win 72.0% of hands and lose
+    // 18.4%, 384 win 76.8% and lose 14.4% (the estimates' noise decides close plays).
+    int worlds = 384;
     // At most this many cards left in the hands: solved exactly (12 costs four times as
     // much and gains nothing measurable).
     int exactCards = 8;
