@@ -15,6 +15,9 @@
 #include <ctime>
 
 #include "card_pictures.h"
+#include "folders.h"
+#include "language.h"
+#include "user_files.h"
 #include "velmora_app.h"
 
 namespace {
@@ -61,9 +64,15 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-64.png")));
     velmora::qt::pictures().setPixelRatio(app.devicePixelRatio());
 
+    const QString programDir = QCoreApplication::applicationDirPath();
+    velmora::screens::useLanguage(
+        velmora::storage::assetFolder(programDir),
+        velmora::screens::chosenLanguage(
+            velmora::storage::UserFiles(velmora::storage::dataFolder(programDir)).loadOwnSettings()));
+
     int code = 0;
     {
-        velmora::screens::VelmoraApp velmora(QCoreApplication::applicationDirPath());
+        velmora::screens::VelmoraApp velmora(programDir);
         if (timings) {
             velmora.platform().window().area().onFirstPaint = [&] { report("table-window"); };
             velmora.panel().onFirstPaint = [&] { report("partner-panel"); };

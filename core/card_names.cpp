@@ -34,10 +34,7 @@ const char* suitName(int card) {
 
 std::string cardName(int card) {
     if (card < 1 || card > kCards) return {};
-    std::string name = kCardNamePattern;
-    name.replace(name.find("%1"), 2, rankName(card));
-    name.replace(name.find("%2"), 2, suitName(card));
-    return name;
+    return say("cards", kCardNamePattern, {say("cards", rankName(card)), say("cards", suitName(card))});
 }
 
 }  // namespace velmora

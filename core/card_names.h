@@ -5,8 +5,7 @@
 
 #include <string>
 
-// Marks a text for the translation tools without making the core depend on them.
-#define VELMORA_TEXT(context, text) text
+#include "texts.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ const char* rankName(int card);
 const char* suitName(int card);
 // How a rank and a suit make a card's name: "%1 of %2".
 inline constexpr const char* kCardNamePattern = VELMORA_TEXT("cards", "%1 of %2");
-// "7 of Coins".
+// "7 of Coins", in the player's language.
 std::string cardName(int card);
 
 }  // namespace velmora

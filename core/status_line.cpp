@@ -1,12 +1,16 @@
 #include "status_line.h"
 
 #include "cards.h"
+#include "texts.h"
 
 namespace velmora::status {
 namespace {
 
 // "a 7", "an 8".
-std::string withArticle(int value) { return (value == 8 ? "an " : "a ") + std::to_string(value); }
+std::string withArticle(int value) {
+    return value == 8 ? say("status", VELMORA_TEXT("status", "an %1"), {std::to_string(value)})
+                      : say("status", VELMORA_TEXT("status", "a %1"), {std::to_string(value)});
+}
 
 int couplePoints(const GameState& s, int couple) { return couple == 1 ? s.punti_coppia1 : s.punti_coppia2; }
 
@@ -16,9 +20,11 @@ void show(Game& g) { g.ui.setStatus(lines(g.st), earlierLines(g.st)); }
 
 std::string coupleScore(const GameState& s, int couple) {
     const int sweeps = s.scope[couple == 1 ? 0 : 2];
-    std::string text = s.coppie[couple] + " " + std::to_string(couplePoints(s, couple));
-    if (sweeps > 0) text += " (" + std::to_string(sweeps) + (sweeps == 1 ? " sweep)" : " sweeps)");
-    return text;
+    const std::string points = std::to_string(couplePoints(s, couple)), n = std::to_string(sweeps);
+    if (sweeps == 0) return s.coppie[couple] + " " + points;
+    return sweeps == 1
+               ? say("status", VELMORA_TEXT("status", "%1 %2 (%3 sweep)"), {s.coppie[couple], points, n})
+               : say("status", VELMORA_TEXT("status", "%1 %2 (%3 sweeps)"), {s.coppie[couple], points, n});
 }
 
 void pushEvent(GameState& s, std::string text) {
@@ -34,58 +40,94 @@ void pushEvent(GameState& s, std::string text) {
 
 }  // namespace
 
-std::string partnerPanel() { return "Type your name, choose your partner and click OK"; }
-std::string seatDraw() { return "The couples are drawn: the seven and the king of coins play together"; }
-std::string seatDrawButton() { return "Click the button to go on to the dealer choice"; }
-
-std::string deckClick(const GameState& s, int couple) {
-    return couple == 1 ? "Click the deck to draw a card for your couple"
-                       : "Click the deck to draw a card for " + s.coppie[2];
+std::string partnerPanel() {
+    return say("status", VELMORA_TEXT("status", "Type your name, choose your partner and click OK"));
+}
+std::string seatDraw() {
+    return say(
+        "status",
+        VELMORA_TEXT("status", "The couples are drawn: the seven and the king of coins play together"));
+}
+std::string seatDrawButton() {
+    return say("status", VELMORA_TEXT("status", "Click the button to go on to the dealer choice"));
 }
 
-std::string cutRepeat() { return "Equal values: draw again"; }
+std::string deckClick(const GameState& s, int couple) {
+    return couple == 1
+               ? say("status", VELMORA_TEXT("status", "Click the deck to draw a card for your couple"))
+               : say("status", VELMORA_TEXT("status", "Click the deck to draw a card for %1"), {s.coppie[2]});
+}
 
-std::string deckSealed(const std::string& fingerprint) { return "Deck sealed: " + fingerprint; }
+std::string cutRepeat() { return say("status", VELMORA_TEXT("status", "Equal values: draw again")); }
 
-std::string cutWon(const GameState& s, int couple) { return s.coppie[couple] + " win the cut"; }
+std::string deckSealed(const std::string& fingerprint) {
+    return say("status", VELMORA_TEXT("status", "Deck sealed: %1"), {fingerprint});
+}
 
-std::string deals(const GameState& s) { return s.nomi[s.mazziere] + " deals"; }
+std::string cutWon(const GameState& s, int couple) {
+    return say("status", VELMORA_TEXT("status", "%1 win the cut"), {s.coppie[couple]});
+}
 
-std::string userCard() { return "Your turn: click a card of your hand"; }
+std::string deals(const GameState& s) {
+    return say("status", VELMORA_TEXT("status", "%1 deals"), {s.nomi[s.mazziere]});
+}
+
+std::string userCard() {
+    return say("status", VELMORA_TEXT("status", "Your turn: click a card of your hand"));
+}
 
 std::string userMarks(const GameState& s) {
     const std::string v = std::to_string(s.valore_giocata);
-    return s.esiste_uguale ? "Click the table card of value " + v + " to take it"
-                           : "Click the table cards that add up to " + v;
+    return s.esiste_uguale
+               ? say("status", VELMORA_TEXT("status", "Click the table card of value %1 to take it"), {v})
+               : say("status", VELMORA_TEXT("status", "Click the table cards that add up to %1"), {v});
 }
 
-std::string playing(const GameState& s) { return s.nomi[s.giocatore] + " is playing"; }
-std::string handOver() { return "The hand is over: the score is in the score window"; }
+std::string playing(const GameState& s) {
+    return say("status", VELMORA_TEXT("status", "%1 is playing"), {s.nomi[s.giocatore]});
+}
+std::string handOver() {
+    return say("status", VELMORA_TEXT("status", "The hand is over: the score is in the score window"));
+}
 std::string settingsLocked() {
-    return "The game type and the target can be changed when the program starts again";
+    return say(
+        "status",
+        VELMORA_TEXT("status", "The game type and the target can be changed when the program starts again"));
 }
 
 std::string capture(const std::string& name, int playedValue, const std::vector<int>& takenValues) {
     std::string taken;
     for (const int v : takenValues) taken += (taken.empty() ? "" : " + ") + std::to_string(v);
-    return name + " takes " + taken + " with " + withArticle(playedValue);
+    return say("status", VELMORA_TEXT("status", "%1 takes %2 with %3"),
+               {name, taken, withArticle(playedValue)});
 }
 
-std::string laid(const std::string& name, int value) { return name + " lays " + withArticle(value); }
-std::string sweep(const std::string& couple) { return "Sweep! " + couple; }
-std::string collected(const std::string& couple) { return couple + " take the cards left on the table"; }
+std::string laid(const std::string& name, int value) {
+    return say("status", VELMORA_TEXT("status", "%1 lays %2"), {name, withArticle(value)});
+}
+std::string sweep(const std::string& couple) {
+    return say("status", VELMORA_TEXT("status", "Sweep! %1"), {couple});
+}
+std::string collected(const std::string& couple) {
+    return say("status", VELMORA_TEXT("status", "%1 take the cards left on the table"), {couple});
+}
 
 std::string score(const GameState& s) {
     if (s.coppie[1].empty()) return {};
-    return coupleScore(s, 1) + " \u00b7 " + coupleScore(s, 2) + ", to " + std::to_string(s.punti_vittoria);
+    return say("status", VELMORA_TEXT("status", "%1 \u00b7 %2, to %3"),
+               {coupleScore(s, 1), coupleScore(s, 2), std::to_string(s.punti_vittoria)});
 }
 
 std::string matchWon(const GameState& s) {
     const int winner = s.punti_coppia1 > s.punti_coppia2 ? 1 : 2, loser = 3 - winner;
     const int by = couplePoints(s, winner) - couplePoints(s, loser);
-    return s.coppie[winner] + " win the match by " + std::to_string(by) +
-           (by == 1 ? " point, " : " points, ") + std::to_string(couplePoints(s, winner)) + " to " +
-           std::to_string(couplePoints(s, loser));
+    const std::string points[] = {s.coppie[winner], std::to_string(by),
+                                  std::to_string(couplePoints(s, winner)),
+                                  std::to_string(couplePoints(s, loser))};
+    return by == 1 ? say("status", VELMORA_TEXT("status", "%1 win the match by %2 point, %3 to %4"),
+                         {points[0], points[1], points[2], points[3]})
+                   : say("status", VELMORA_TEXT("status", "%1 win the match by %2 points, %3 to %4"),
+                         {points[0], points[1], points[2], points[3]});
 }
 
 std::string lines(const GameState& s) {

@@ -6,6 +6,7 @@
 #include "movement.h"
 #include "status_line.h"
 #include "table_layout.h"
+#include "texts.h"
 
 namespace velmora {
 namespace {
@@ -153,7 +154,9 @@ struct CutScene {
         g.ui.print(x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, kFont);
         if (card1) g.ui.pasteCard(s.ordine_mazzo[card1], x1(s), s.pos_y, w, h);
         if (card2) g.ui.pasteCard(s.ordine_mazzo[card2], x2(s), s.pos_y, w, h);
-        if (repeat) g.ui.print(s.centro_x - 10, s.centro_y + 100, "Repeat", kWhite, kFont);
+        if (repeat)
+            g.ui.print(s.centro_x - 10, s.centro_y + 100, say("deal", VELMORA_TEXT("deal", "Repeat")), kWhite,
+                       kFont);
     }
 };
 
@@ -213,7 +216,8 @@ void mazzo(Game& g) {
         if (g.observer) g.observer->cutAttempt(s.ordine_mazzo[s.pos_mano - 1], s.ordine_mazzo[s.pos_mano]);
         if (r != o) break;
         g.ui.beep();
-        g.ui.print(s.centro_x - 10, s.centro_y + 100, "Repeat", kWhite, kFont);
+        g.ui.print(s.centro_x - 10, s.centro_y + 100, say("deal", VELMORA_TEXT("deal", "Repeat")), kWhite,
+                   kFont);
         scene.repeat = true;
         status::happened(g, status::cutRepeat);
         ++s.pos_mano;

@@ -8,6 +8,7 @@
 #include "hand_score.h"
 #include "status_line.h"
 #include "table_layout.h"
+#include "texts.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +31,8 @@ void seatDraw(Game& g) {
     g.ui.beep();
     s.coppia_annunciata = s.sorteggiato1 == 1 ? 1 : 2;
     g.ui.setCaption(Control::OKcontinua,
-                    s.coppie[s.coppia_annunciata] + " will play in couple\rGo to dealer choice");
+                    say("deal", VELMORA_TEXT("deal", "%1 will play in couple\nGo to dealer choice"),
+                        {s.coppie[s.coppia_annunciata]}));
     g.ui.setVisible(Control::OKcontinua, true);
     status::waitFor(g, status::seatDrawButton);
     // A change of the window's size lays the draw out again.

@@ -3,6 +3,7 @@
 #include "cards.h"
 #include "primiera.h"
 #include "status_line.h"
+#include "texts.h"
 
 namespace velmora {
 
@@ -37,7 +38,8 @@ void risultato(Game& g) {
     ScoreWindow& view = g.ui.scoreWindow();
     view.setCoupleNames(s.coppie[1], s.coppie[2]);
 
-    const std::string yes = "YES", no = "NO";
+    const std::string yes = say("score", VELMORA_TEXT("score", "YES")),
+                      no = say("score", VELMORA_TEXT("score", "NO"));
     view.addHandRow(s.riga_mano,
                     {numero(s.n_carte_prese), numero(s.n_denari), s.vince_primiera == 1 ? yes : no,
                      s.settebello ? yes : no, numero(s.scope[0])},

@@ -1,11 +1,14 @@
 #include "info_texts.h"
 
+#include <QCoreApplication>
+
 #include "match.h"
 
 namespace velmora::screens {
 
 QString rulesText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "texts",
         "VELMORA - THE FOUR-PLAYER FISHING GAME\n"
         "\n"
         "This card game is centuries old and is played all over Italy, in homes, bars and clubs, "
@@ -57,21 +60,22 @@ QString rulesText() {
 }
 
 QString helpText() {
-    return QStringLiteral(
-        "- In Option menu you can find \n"
-        "the play rate control more \n"
-        "suited to your computer\n"
-        "- Also don't forget to digit your \n"
-        "name. It's an important thing \n"
-        "for statistics.\n"
-        "These settings will stay \n"
-        "memorized until you change \n"
-        "them. \n");
+    return QCoreApplication::translate("texts",
+                                       "- In Option menu you can find \n"
+                                       "the play rate control more \n"
+                                       "suited to your computer\n"
+                                       "- Also don't forget to digit your \n"
+                                       "name. It's an important thing \n"
+                                       "for statistics.\n"
+                                       "These settings will stay \n"
+                                       "memorized until you change \n"
+                                       "them. \n");
 }
 
 QString infoText() {
-    return QStringLiteral("Velmora\nver. 5.5.2\nCards from Trieste\n%1\n%2")
-        .arg(QStringLiteral("Velmora \u00a9 2026 Tarnolux."), QStringLiteral("All rights reserved."));
+    return QCoreApplication::translate("texts", "Velmora\nver. 5.5.2\nCards from Trieste\n%1\n%2")
+        .arg(QStringLiteral("Velmora \u00a9 2026 Tarnolux."),
+             QCoreApplication::translate("texts", "All rights reserved."));
 }
 
 }  // namespace velmora::screens

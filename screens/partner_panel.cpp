@@ -47,21 +47,27 @@ void setTextColour(QWidget* w, QColor c) {
 const char* description(int label) {
     switch (label) {
         case 1:
-            return "Matteo has moderate mnemonic capacity. Normally he relies himself on safe from risk "
-                   "pieces of play "
-                   "but he doesn't despise some more daring movement. Obviously he must bring his own memory "
-                   "to "
-                   "account and his propitious day too.";
+            return QT_TRANSLATE_NOOP(
+                "velmora::screens::PartnerPanel",
+                "Matteo has moderate mnemonic capacity. Normally he relies himself on safe from risk "
+                "pieces of play "
+                "but he doesn't despise some more daring movement. Obviously he must bring his own memory "
+                "to "
+                "account and his propitious day too.");
         case 2:
-            return "Maria  has good  memory of the played cards. But hers saying is: 'the fortune favours "
-                   "the "
-                   "fearlesses. She commits the success of her own movements prevailingly to this "
-                   "characteristic and "
-                   "often the fortune is in hers favour.";
+            return QT_TRANSLATE_NOOP(
+                "velmora::screens::PartnerPanel",
+                "Maria  has good  memory of the played cards. But hers saying is: 'the fortune favours "
+                "the "
+                "fearlesses. She commits the success of her own movements prevailingly to this "
+                "characteristic and "
+                "often the fortune is in hers favour.");
         case 3:
-            return "Carlo is an old player. He prefers the 'spariglio' technique (i.e. 'unmatch'). Sometimes "
-                   "the "
-                   "instinctiveness damages him. Nevertheless good are the strategies of playing.";
+            return QT_TRANSLATE_NOOP(
+                "velmora::screens::PartnerPanel",
+                "Carlo is an old player. He prefers the 'spariglio' technique (i.e. 'unmatch'). Sometimes "
+                "the "
+                "instinctiveness damages him. Nevertheless good are the strategies of playing.");
         default:
             return "";
     }
@@ -94,7 +100,7 @@ void PartnerPanel::build() {
     Partner->setMouseTracking(true);
     Partner->installEventFilter(this);
 
-    Label5 = new QLabel(QStringLiteral("Your name"), Partner);
+    Label5 = new QLabel(tr("Your name"), Partner);
     setTextColour(Label5, Qt::yellow);
     Text5 = new QLineEdit(QStringLiteral("Player"), Partner);
     Text5->setMaxLength(storage::kLongestName);
@@ -102,11 +108,11 @@ void PartnerPanel::build() {
     nameValidator_ = new NameValidator(Text5);
     Text5->setValidator(nameValidator_);
     connect(Text5, &QLineEdit::inputRejected, this, [this] {
-        if (nameValidator_->takeRefusal()) showHint(Adv, QStringLiteral("That character cannot be saved"));
+        if (nameValidator_->takeRefusal()) showHint(Adv, tr("That character cannot be saved"));
     });
     Text5->setMouseTracking(true);
     Text5->installEventFilter(this);
-    Label6 = new QLabel(QStringLiteral("Select your partner"), Partner);
+    Label6 = new QLabel(tr("Select your partner"), Partner);
     setTextColour(Label6, Qt::yellow);
 
     auto* group = new QButtonGroup(this);
@@ -115,7 +121,7 @@ void PartnerPanel::build() {
         group->addButton(Option1[i], i);
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { g_.st.scelta_partner = i; });
     }
-    Option1[1]->setText(QStringLiteral("Random choice of the partner"));
+    Option1[1]->setText(tr("Random choice of the partner"));
     setTextColour(Option1[1], Qt::yellow);
     static const char* const names[] = {"", "Matteo", "Maria", "Carlo"};
     for (int i = 1; i <= 3; ++i) {
@@ -164,7 +170,7 @@ void PartnerPanel::build() {
             if (onStatistics) onStatistics(i);
         });
     }
-    PlAdv = new QLabel(QStringLiteral("Max 6 char. Enter to continue"), area);
+    PlAdv = new QLabel(tr("Max 6 char. Enter to continue"), area);
     Adv = new QLabel(area);
     for (QLabel* hint : {PlAdv, Adv}) {
         hint->setStyleSheet(
@@ -290,7 +296,7 @@ void PartnerPanel::showChart(const storage::Chart& chart) {
 void PartnerPanel::okClicked() {
     OKPartner->setToolTip(QString());
     if (g_.st.scelta_partner == 0) {
-        OKPartner->setToolTip(QStringLiteral("Choose the Partner"));
+        OKPartner->setToolTip(tr("Choose the Partner"));
         QToolTip::showText(OKPartner->mapToGlobal(OKPartner->rect().bottomLeft()), OKPartner->toolTip(),
                            OKPartner);
         return;
@@ -340,7 +346,7 @@ void PartnerPanel::labelClicked(int label) {
     ui_.setVisible(Control::Text4, false);
     ui_.setVisible(Control::TxtEnglish, false);
     setBackground(TxtAdv, Qt::white, true);
-    TxtAdv->setPlainText(QString::fromLatin1(description(label)));
+    TxtAdv->setPlainText(tr(description(label)));
 }
 
 void PartnerPanel::hover(int label) {
@@ -393,7 +399,7 @@ bool PartnerPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == Text5) {
         if (type == QEvent::FocusIn) showHint(PlAdv, PlAdv->text());
-        if (type == QEvent::MouseMove) showHint(PlAdv, QStringLiteral("From 4 to 6 char. Enter to confirm"));
+        if (type == QEvent::MouseMove) showHint(PlAdv, tr("From 4 to 6 char. Enter to confirm"));
         if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -415,8 +421,7 @@ bool PartnerPanel::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 1; i <= 3; ++i)
         if (watched == CMDStat[i] && type == QEvent::MouseMove) {
             const bool noName = abbinamenti_[i].compare(0, 5, "You -") == 0;
-            showHint(Adv, noName ? QStringLiteral("Type your name before click")
-                                 : QStringLiteral("Red line = Wins percentage"));
+            showHint(Adv, noName ? tr("Type your name before click") : tr("Red line = Wins percentage"));
         }
     return QObject::eventFilter(watched, event);
 }

@@ -42,10 +42,10 @@ ScoreScreen::ScoreScreen() {
     qt::decorateProgramWindow(this);
     area_ = new qt::DrawingArea(kScoreGreen, this);
     setCentralWidget(area_);
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    continua_ = game->addAction(QStringLiteral("Continue"));
-    newgame_ = game->addAction(QStringLiteral("New Game"));
-    quit_ = game->addAction(QStringLiteral("EXIT"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
+    continua_ = game->addAction(tr("Continue"));
+    newgame_ = game->addAction(tr("New Game"));
+    quit_ = game->addAction(tr("EXIT"));
     // Shortcuts beside Enter, which presses the default button.
     continua_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     newgame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -61,8 +61,8 @@ ScoreScreen::ScoreScreen() {
     });
 
     // The same commands as buttons in the window; Enter presses the default one.
-    continueButton_ = new QPushButton(QStringLiteral("Continue"), area_);
-    newGameButton_ = new QPushButton(QStringLiteral("New Game"), area_);
+    continueButton_ = new QPushButton(tr("Continue"), area_);
+    newGameButton_ = new QPushButton(tr("New Game"), area_);
     connect(continueButton_, &QPushButton::clicked, continua_, &QAction::trigger);
     connect(newGameButton_, &QPushButton::clicked, newgame_, &QAction::trigger);
     resultLine_ = new QLabel(area_);
@@ -186,7 +186,7 @@ void ScoreScreen::layOut() {
     const double W = area_->width();
     area_->clear();
     area_->fillBox(0, 0, W, d(kImgH), qt::toQColor(kTableGreen));
-    area_->print(W / 2 - d(80), d(10), QStringLiteral("S C O R E S"), Qt::white, 18 * scale_);
+    area_->print(W / 2 - d(80), d(10), tr("S C O R E S"), Qt::white, 18 * scale_);
     for (const auto& [index, label] : labels_) {
         setRowFont(label);
         label->setGeometry(labelRect(index));

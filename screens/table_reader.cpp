@@ -11,11 +11,7 @@
 namespace velmora::screens {
 namespace {
 
-QString translatedCardName(int card) {
-    return QCoreApplication::translate("cards", kCardNamePattern)
-        .arg(QCoreApplication::translate("cards", rankName(card)),
-             QCoreApplication::translate("cards", suitName(card)));
-}
+QString translatedCardName(int card) { return QString::fromStdString(cardName(card)); }
 
 QRect cardRect(const GameState& s, double left, double top, double width) {
     return QRectF(left, top, width, s.altezza_carta).toAlignedRect();

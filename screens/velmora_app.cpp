@@ -14,6 +14,7 @@
 #include "folders.h"
 #include "human_turn.h"
 #include "info_texts.h"
+#include "language.h"
 #include "match.h"
 #include "resume.h"
 #include "screen_fit.h"
@@ -105,8 +106,9 @@ VelmoraApp::VelmoraApp(QString programDir)
     askSmallScreen = [] {
         const auto answer = QMessageBox::question(
             nullptr, QStringLiteral("Velmora"),
-            QStringLiteral("The screen resolution is some low for this program.\n"
-                           "Please use an higher screen resolution.\nWill you continue anyway?"),
+            QCoreApplication::translate("app",
+                                        "The screen resolution is some low for this program.\n"
+                                        "Please use an higher screen resolution.\nWill you continue anyway?"),
             QMessageBox::Yes | QMessageBox::No);
         return answer == QMessageBox::Yes;
     };
@@ -136,6 +138,7 @@ bool VelmoraApp::startUp() {
     Set_Read();
     chooseComputerPlayers(files_.loadExpertChoice());
     if (const auto place = files_.loadWindowPlace()) platform_.setStartPlace(place->rect, place->maximised);
+    markLanguage();
     music_.startMusic();
     // The card sound, and the output stream both sounds share. It opens on its own
     // thread; the music asked for meanwhile starts as soon as it is open.
@@ -333,6 +336,26 @@ void VelmoraApp::chooseComputerPlayers(bool expert) {
     w.computerPlayersEntry(1)->setChecked(expert);
 }
 
+void VelmoraApp::markLanguage() {
+    const QByteArray kept = files_.loadOwnSettings().value(kLanguageKey);
+    const int chosen = kept == "en" ? 1 : kept == "it" ? 2 : 0;
+    for (int i = 0; i < 3; ++i) platform_.window().languageEntry(i)->setChecked(i == chosen);
+}
+
+void VelmoraApp::chooseLanguage(int index) {
+    storage::OwnSettings settings = files_.loadOwnSettings();
+    static const char* const codes[] = {"desktop", "en", "it"};
+    settings.setValue(kLanguageKey, codes[index]);
+    files_.saveOwnSettings(settings);
+    markLanguage();
+    // The windows were built in the language of the start; the new one takes over at the next.
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Velmora"),
+                                QCoreApplication::translate("app", "The language changes at the next start."),
+                                QMessageBox::Ok, &platform_.window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
 void VelmoraApp::markMusic() {
     qt::TableWindow& w = platform_.window();
     const media::MusicMenu& menu = music_.menu();
@@ -355,9 +378,9 @@ void VelmoraApp::toggleBox(Control shown, Control hide1, Control hide2) {
 }
 
 void VelmoraApp::quitAsked() {
-    const auto answer =
-        QMessageBox::question(&platform_.window(), QStringLiteral("Velmora"), QStringLiteral("Exit Velmora?"),
-                              QMessageBox::Yes | QMessageBox::No);
+    const auto answer = QMessageBox::question(&platform_.window(), QStringLiteral("Velmora"),
+                                              QCoreApplication::translate("app", "Exit Velmora?"),
+                                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     platform_.clearSurface();
     platform_.requestQuit();
@@ -419,6 +442,9 @@ void VelmoraApp::command(qt::Command c, int index) {
             break;
         case qt::Command::History:
             showHistory();
+            break;
+        case qt::Command::Language:
+            chooseLanguage(index);
             break;
     }
 }

@@ -105,6 +105,9 @@ public:
     AnalysisWorker& worker() { return *worker_; }
 
 private:
+    // The Language entries checked as the small settings file has the choice.
+    void markLanguage();
+    void chooseLanguage(int index);
     // Where a file the program reads beside itself is (the music folder, the card sound).
     QString assetPath(const QString& name) const;
     // The Music menu as the music player has it: captions, enabled entries, check marks.

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev libssl-dev nlohmann-json3-dev
   xvfb xauth x11-utils xdotool imagemagick
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev lintian
   clang-14 libclang-rt-14-dev clang-format-14

@@ -1,5 +1,6 @@
 #include "user_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -161,7 +162,8 @@ void UserFiles::failed(const std::string& why) {
     failed_ = true;
     if (onCannotSave)
         onCannotSave(
-            QStringLiteral("Velmora cannot save your settings and results in %1 (%2); the game goes on.")
+            QCoreApplication::translate(
+                "files", "Velmora cannot save your settings and results in %1 (%2); the game goes on.")
                 .arg(QDir::toNativeSeparators(folder_), QString::fromStdString(why)));
 }
 

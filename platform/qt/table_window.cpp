@@ -54,53 +54,57 @@ QAction* TableWindow::addCommand(QMenu* menu, const QString& caption, Command c,
 }
 
 void TableWindow::buildMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     connect(game, &QMenu::aboutToShow, this, [this] {
         if (onGameMenuShown) onGameMenuShown();
     });
     menus_[Menu::TipoGioco0] =
-        addCommand(game, QStringLiteral("Classic with 4 cards on the table"), Command::TipoGioco, 0, true);
+        addCommand(game, tr("Classic with 4 cards on the table"), Command::TipoGioco, 0, true);
     menus_[Menu::TipoGioco2] =
-        addCommand(game, QStringLiteral("Without initial cards on the table"), Command::TipoGioco, 2, true);
+        addCommand(game, tr("Without initial cards on the table"), Command::TipoGioco, 2, true);
     game->addSeparator();
-    menus_[Menu::Score1] = addCommand(game, QStringLiteral("11 points score game"), Command::Score, 1, true);
-    menus_[Menu::Score2] = addCommand(game, QStringLiteral("21 points score game"), Command::Score, 2, true);
+    menus_[Menu::Score1] = addCommand(game, tr("11 points score game"), Command::Score, 1, true);
+    menus_[Menu::Score2] = addCommand(game, tr("21 points score game"), Command::Score, 2, true);
     game->addSeparator();
     commands_[Command::History] = addCommand(game, tr("History"), Command::History, 0, false);
     commands_[Command::History]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
-    commands_[Command::Rules] = addCommand(nullptr, QStringLiteral("&Rules"), Command::Rules, 0, false);
+    commands_[Command::Rules] = addCommand(nullptr, tr("&Rules"), Command::Rules, 0, false);
 
-    QMenu* music = menuBar()->addMenu(QStringLiteral("&Music"));
-    music_[0] = addCommand(music, QStringLiteral("None"), Command::MusicNone, 0, true);
-    sequential_ = addCommand(music, QStringLiteral("SEQUENTIAL MODE"), Command::MusicSequential, 0, true);
+    QMenu* music = menuBar()->addMenu(tr("&Music"));
+    music_[0] = addCommand(music, tr("None"), Command::MusicNone, 0, true);
+    sequential_ = addCommand(music, tr("SEQUENTIAL MODE"), Command::MusicSequential, 0, true);
     music->addSeparator();
     for (int i = 1; i <= kMusicEntries; ++i) {
         music_[i] = addCommand(music, QString(), Command::MusicPiece, i, true);
         music_[i]->setEnabled(false);
     }
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    QMenu* rate = options->addMenu(QStringLiteral("Game rate"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    QMenu* rate = options->addMenu(tr("Game rate"));
     menus_[Menu::GameRate] = rate->menuAction();
-    menus_[Menu::Rate1] = addCommand(rate, QStringLiteral("low"), Command::Rate, 1, true);
-    menus_[Menu::Rate2] = addCommand(rate, QStringLiteral("middle"), Command::Rate, 2, true);
-    menus_[Menu::Rate3] = addCommand(rate, QStringLiteral("high"), Command::Rate, 3, true);
+    menus_[Menu::Rate1] = addCommand(rate, tr("low"), Command::Rate, 1, true);
+    menus_[Menu::Rate2] = addCommand(rate, tr("middle"), Command::Rate, 2, true);
+    menus_[Menu::Rate3] = addCommand(rate, tr("high"), Command::Rate, 3, true);
     commands_[Command::DeleteStatistics] =
-        addCommand(options, QStringLiteral("Delete statistics"), Command::DeleteStatistics, 0, false);
+        addCommand(options, tr("Delete statistics"), Command::DeleteStatistics, 0, false);
     options->addSeparator();
-    QMenu* players = options->addMenu(QStringLiteral("Computer players"));
-    computerPlayers_[0] =
-        addCommand(players, QStringLiteral("Characters"), Command::ComputerPlayers, 0, true);
-    computerPlayers_[1] = addCommand(players, QStringLiteral("Expert"), Command::ComputerPlayers, 1, true);
+    QMenu* players = options->addMenu(tr("Computer players"));
+    computerPlayers_[0] = addCommand(players, tr("Characters"), Command::ComputerPlayers, 0, true);
+    computerPlayers_[1] = addCommand(players, tr("Expert"), Command::ComputerPlayers, 1, true);
     computerPlayers_[0]->setChecked(true);
-    commands_[Command::Hint] = addCommand(options, QStringLiteral("Hint"), Command::Hint, 0, false);
+    QMenu* language = options->addMenu(tr("Language"));
+    languages_[0] = addCommand(language, tr("The desktop's language"), Command::Language, 0, true);
+    // Each language is named in its own words, so a player finds their own.
+    languages_[1] = addCommand(language, QStringLiteral("English"), Command::Language, 1, true);
+    languages_[2] = addCommand(language, QStringLiteral("Italiano"), Command::Language, 2, true);
+    commands_[Command::Hint] = addCommand(options, tr("Hint"), Command::Hint, 0, false);
     commands_[Command::Hint]->setShortcut(QKeySequence(Qt::Key_H));
 
-    commands_[Command::Help] = addCommand(nullptr, QStringLiteral("&Help"), Command::Help, 0, false);
+    commands_[Command::Help] = addCommand(nullptr, tr("&Help"), Command::Help, 0, false);
     commands_[Command::Help]->setShortcut(QKeySequence(Qt::Key_F1));
-    commands_[Command::Info] = addCommand(nullptr, QStringLiteral("&Info"), Command::Info, 0, false);
-    commands_[Command::Quit] = addCommand(nullptr, QStringLiteral("&Quit"), Command::Quit, 0, false);
+    commands_[Command::Info] = addCommand(nullptr, tr("&Info"), Command::Info, 0, false);
+    commands_[Command::Quit] = addCommand(nullptr, tr("&Quit"), Command::Quit, 0, false);
     commands_[Command::Quit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 

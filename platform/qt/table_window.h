@@ -37,6 +37,7 @@ enum class Command {
     ComputerPlayers,  // index 0 the characters, 1 the expert
     Hint,
     History,
+    Language,  // index 0 the desktop's, 1 English, 2 Italian
 };
 
 inline constexpr int kMusicEntries = 17;
@@ -72,6 +73,7 @@ public:
     QAction* menuAction(Menu m) const;
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
+    QAction* languageEntry(int index) const { return languages_.at(index); }  // as Command::Language
     QAction* computerPlayersEntry(int index) const {
         return computerPlayers_.at(index);
     }  // 0 Characters, 1 Expert
@@ -109,6 +111,7 @@ private:
     std::array<QAction*, kMusicEntries + 1> music_{};
     QAction* sequential_ = nullptr;
     std::array<QAction*, 2> computerPlayers_{};
+    std::array<QAction*, 3> languages_{};
 
     QPushButton* okContinua_ = nullptr;
     QLabel* lblRight_ = nullptr;

@@ -19,9 +19,11 @@
 #include <QTextEdit>
 
 #include "info_texts.h"
+#include "language.h"
 #include "qt_fixture.h"
 #include "status_line.h"
 #include "table_layout.h"
+#include "texts.h"
 
 using namespace velmora;
 using velmora::testing::TestProgram;
@@ -48,10 +50,16 @@ void expectButtonFits(const char* what, const QPushButton* button) {
     expectFits(what, button->font(), button->text(), button->size() - QSize(margin, 4));
 }
 
-class TextFit : public ::testing::TestWithParam<QSize> {};
+class TextFit : public ::testing::TestWithParam<std::tuple<QSize, const char*>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screens::useLanguage(VELMORA_PROGRAM_DIR, QString::fromLatin1(std::get<1>(GetParam()))));
+    }
+    void TearDown() override { screens::useLanguage(VELMORA_PROGRAM_DIR, QStringLiteral("en")); }
+};
 
 TEST_P(TextFit, EveryTextFitsItsBox) {
-    const QSize screen = GetParam();
+    const QSize screen = std::get<0>(GetParam());
     TestProgram p(QSize(screen.width(), screen.height() - 25));  // less the menu bar
     qt::TableWindow& w = p.ui().window();
     GameState& s = p.st();
@@ -114,7 +122,8 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
     s.coppie = {"", "Player-Matteo", "Maria-Carlo"};
     auto* okContinua = static_cast<QPushButton*>(w.control(Control::OKcontinua));
     w.setCaption(Control::OKcontinua,
-                 QStringLiteral("Player-Matteo will play in couple\rGo to dealer choice"));
+                 QString::fromStdString(
+                     say("deal", "%1 will play in couple\nGo to dealer choice", {"Player-Matteo"})));
     expectButtonFits("seat-draw button", okContinua);
     auto* copyright = static_cast<QLabel*>(w.control(Control::LblRight));
     expectLabelFits("copyright", copyright, copyright->text());
@@ -178,11 +187,14 @@ TEST_P(TextFit, EveryTextFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFit,
-                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
-                                           QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)),
+                         ::testing::Combine(::testing::Values(QSize(1024, 768), QSize(1280, 1024),
+                                                              QSize(1366, 768), QSize(1920, 1080),
+                                                              QSize(2560, 1440), QSize(3840, 2160)),
+                                            ::testing::Values("en", "it")),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                             const QSize size = std::get<0>(info.param);
+                             return std::to_string(size.width()) + "x" + std::to_string(size.height()) + "_" +
+                                    std::get<1>(info.param);
                          });
 
 }  // namespace
