@@ -22,7 +22,8 @@
 namespace velmora::screens {
 namespace {
 
-const char* const kLabelTip = "Click here to get useful informations about your partner choice. ";
+const char* const kLabelTip = QT_TRANSLATE_NOOP(
+    "velmora::screens::PartnerPanel", "Click here to get useful informations about your partner choice. ");
 const QColor kPanelOlive(128, 128, 0), kInfoBlue(128, 128, 255), kChartPaper(255, 255, 192);
 
 // The panel's own colour; text boxes (whose paper is the Base role) get it only when asked,
@@ -128,7 +129,7 @@ void PartnerPanel::build() {
         Labels[i] = new QLabel(QString::fromLatin1(names[i]), Partner);
         // The round button beside a name has no text of its own: the name says what it chooses.
         Option1[i + 1]->setAccessibleName(Labels[i]->text());
-        Labels[i]->setToolTip(QString::fromLatin1(kLabelTip));
+        Labels[i]->setToolTip(tr(kLabelTip));
         Labels[i]->setMouseTracking(true);
         Labels[i]->installEventFilter(this);
         Labels[i]->setCursor(Qt::PointingHandCursor);

@@ -168,17 +168,19 @@ void VelmoraApp::offerUnfinishedMatch() {
             // None, or only a first line torn by a crash: nothing was played.
             return files_.endJournal();
         case JournalProblem::OtherVersion:
-            return setJournalAside(QStringLiteral("it was kept by another version of Velmora"));
+            return setJournalAside(
+                QCoreApplication::translate("app", "it was kept by another version of Velmora"));
         case JournalProblem::Damaged:
-            return setJournalAside(QStringLiteral("its journal is damaged"));
+            return setJournalAside(QCoreApplication::translate("app", "its journal is damaged"));
         case JournalProblem::None:
             break;
     }
     const ResumeCheck check = checkJournal(read.journal);
-    if (!check.replays) return setJournalAside(QStringLiteral("its journal does not replay"));
+    if (!check.replays)
+        return setJournalAside(QCoreApplication::translate("app", "its journal does not replay"));
     unfinished_ = read.journal;
     const GameState& s = *check.state;
-    panel_->offerResume(QStringLiteral("Resume the match: %1 %2 \u00b7 %3 %4, to %5")
+    panel_->offerResume(QCoreApplication::translate("app", "Resume the match: %1 %2 \u00b7 %3 %4, to %5")
                             .arg(QString::fromStdString(s.coppie[1]))
                             .arg(s.punti_coppia1)
                             .arg(QString::fromStdString(s.coppie[2]))
@@ -189,7 +191,7 @@ void VelmoraApp::offerUnfinishedMatch() {
 void VelmoraApp::setJournalAside(const QString& why) {
     files_.setJournalAside();
     tellCannotSave(
-        QStringLiteral("The unfinished match cannot be resumed (%1); it is kept as %2.")
+        QCoreApplication::translate("app", "The unfinished match cannot be resumed (%1); it is kept as %2.")
             .arg(why, QDir::toNativeSeparators(dataDir() + QStringLiteral("/velmora-journal.old"))));
 }
 
@@ -231,7 +233,8 @@ int VelmoraApp::run() {
     qCritical("velmora: internal error: %s", qUtf8Printable(internalError));
     QMessageBox::critical(
         &platform_.window(), QStringLiteral("Velmora"),
-        QStringLiteral("Velmora met an internal error and has to end:\n%1").arg(internalError));
+        QCoreApplication::translate("app", "Velmora met an internal error and has to end:\n%1")
+            .arg(internalError));
     return 1;
 }
 
@@ -314,9 +317,10 @@ void VelmoraApp::explainLockedChoices() {
 }
 
 void VelmoraApp::deleteStatisticsAsked() {
-    const auto answer = QMessageBox::question(&platform_.window(), QStringLiteral("Cancella statistiche"),
-                                              QStringLiteral("Cancellare? (Delete?))"),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(&platform_.window(), QCoreApplication::translate("app", "Cancella statistiche"),
+                              QCoreApplication::translate("app", "Cancellare? (Delete?))"),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes) files_.deleteStatistics();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "texts.h"
 #include "windows1252.h"
 
 namespace velmora::storage {
@@ -126,9 +127,11 @@ std::string statisticsKey(std::string_view userName, int button) {
 Chart statisticsChart(std::string_view abbinamento, int won, int notWon) {
     Chart chart;
     const int games = won + notWon;
-    chart.text = "The couple " + std::string(abbinamento) + " -  " + std::to_string(games) + "  games ";
+    chart.text = say("files", VELMORA_TEXT("files", "The couple %1 -  %2  games "),
+                     {std::string(abbinamento), std::to_string(games)});
     if (games == 0) return chart;
-    chart.text += "     WINS " + std::to_string(static_cast<long long>(100) * won / games) + " %";
+    chart.text += say("files", VELMORA_TEXT("files", "     WINS %1 %"),
+                      {std::to_string(static_cast<long long>(100) * won / games)});
     chart.winsTop = kChartHeight - static_cast<int>(static_cast<long long>(kChartHeight) * won / games);
     chart.lossesTop = kChartHeight - static_cast<int>(static_cast<long long>(kChartHeight) * notWon / games);
     return chart;

@@ -19,6 +19,40 @@ Vuoi continuare comunque?</translation>
         <source>Exit Velmora?</source>
         <translation>Uscire da Velmora?</translation>
     </message>
+    <message>
+        <source>it was kept by another version of Velmora</source>
+        <translation>è stata salvata da un&apos;altra versione di Velmora</translation>
+    </message>
+    <message>
+        <source>its journal is damaged</source>
+        <translation>il suo diario è danneggiato</translation>
+    </message>
+    <message>
+        <source>its journal does not replay</source>
+        <translation>il suo diario non si può rigiocare</translation>
+    </message>
+    <message>
+        <source>Resume the match: %1 %2 · %3 %4, to %5</source>
+        <translation>Riprendi la partita: %1 %2 · %3 %4, a %5</translation>
+    </message>
+    <message>
+        <source>The unfinished match cannot be resumed (%1); it is kept as %2.</source>
+        <translation>La partita non finita non si può riprendere (%1); è conservata come %2.</translation>
+    </message>
+    <message>
+        <source>Velmora met an internal error and has to end:
+%1</source>
+        <translation>Velmora ha incontrato un errore interno e deve terminare:
+%1</translation>
+    </message>
+    <message>
+        <source>Cancella statistiche</source>
+        <translation>Cancella statistiche</translation>
+    </message>
+    <message>
+        <source>Cancellare? (Delete?))</source>
+        <translation>Cancellare?</translation>
+    </message>
 </context>
 <context>
     <name>cards</name>
@@ -101,6 +135,14 @@ Alla scelta del mazziere</translation>
     <message>
         <source>Velmora cannot save your settings and results in %1 (%2); the game goes on.</source>
         <translation>Velmora non può salvare impostazioni e risultati in %1 (%2); il gioco continua.</translation>
+    </message>
+    <message>
+        <source>The couple %1 -  %2  games </source>
+        <translation>La coppia %1 -  %2  partite </translation>
+    </message>
+    <message>
+        <source>     WINS %1 %</source>
+        <translation>     VITTORIE %1 %</translation>
     </message>
 </context>
 <context>
@@ -215,6 +257,10 @@ Alla scelta del mazziere</translation>
     <message>
         <source>%1 · %2, to %3</source>
         <translation>%1 · %2, a %3</translation>
+    </message>
+    <message>
+        <source>Deck sealed: %1</source>
+        <translation>Mazzo sigillato: %1</translation>
     </message>
 </context>
 <context>
@@ -477,6 +523,10 @@ Carte triestine
     <message>
         <source>Red line = Wins percentage</source>
         <translation>Linea rossa = percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Click here to get useful informations about your partner choice. </source>
+        <translation>Fai clic qui per avere informazioni utili sulla scelta del compagno. </translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ QColor DrawingArea::focusRingColour() {
     return QColor(0, 255, 255);
 }
 
-int DrawingArea::ringWidth() const { return std::max(3, px(std::max(ring_.width(), ring_.height()) / 36)); }
+int DrawingArea::ringWidth() const { return std::max(3, px(std::min(ring_.width(), ring_.height()) / 20)); }
 
 QRect DrawingArea::ringRect() const {
     const int t = ringWidth();
