@@ -473,6 +473,73 @@ Carte triestine
         <source>Status line</source>
         <translation>Riga di stato</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Storico</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::screens::HistoryWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Compagno</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Avversari</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Vincitori</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Mani</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>non finita</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Storico</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Hands of the match</source>
+        <translation>Mani della partita</translation>
+    </message>
+    <message>
+        <source>Double click a hand, or press Enter, to replay it</source>
+        <translation>Doppio clic su una mano, o Invio, per rivederla</translation>
+    </message>
+    <message>
+        <source>No match has been kept yet.</source>
+        <translation>Non è ancora stata conservata nessuna partita.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::screens::PartnerPanel</name>
