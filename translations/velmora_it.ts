@@ -597,6 +597,97 @@ Carte triestine
     </message>
 </context>
 <context>
+    <name>velmora::screens::ReplayWindow</name>
+    <message>
+        <source>Velmora - replay of hand %1</source>
+        <translation>Velmora - rivedi la mano %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation type="unfinished">Riga di stato</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Ultima</translation>
+    </message>
+    <message>
+        <source>This hand&apos;s record cannot be replayed.</source>
+        <translation>La registrazione di questa mano non si può rivedere.</translation>
+    </message>
+    <message>
+        <source>The hand&apos;s score</source>
+        <translation>I punti della mano</translation>
+    </message>
+    <message>
+        <source>As dealt</source>
+        <translation>Come distribuita</translation>
+    </message>
+    <message>
+        <source>Play %1 of %2</source>
+        <translation>Giocata %1 di %2</translation>
+    </message>
+    <message>
+        <source>The record of this hand stops making sense at play %1: the replay ends before it.</source>
+        <translation>La registrazione di questa mano non ha più senso alla giocata %1: la replica finisce prima.</translation>
+    </message>
+    <message>
+        <source>Your accuracy in this hand: %1% of your plays best or good.</source>
+        <translation>La tua precisione in questa mano: %1% delle tue giocate migliori o buone.</translation>
+    </message>
+    <message>
+        <source>In the match: %1%.</source>
+        <translation>Nella partita: %1%.</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>migliore</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buona</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>imprecisione</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>errore grave</translation>
+    </message>
+    <message>
+        <source>Here %1 played the %2, the only play.</source>
+        <translation>Qui %1 ha giocato: %2, l&apos;unica giocata possibile.</translation>
+    </message>
+    <message>
+        <source>Here %1 played the %2: %3.</source>
+        <translation>Qui %1 ha giocato: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Here %1 played the %2: %3, %4 points given up. The better play is outlined.</source>
+        <translation>Qui %1 ha giocato: %2, %3, %4 punti persi. La giocata migliore è evidenziata.</translation>
+    </message>
+    <message>
+        <source>The deck as it was sealed before the cut, then the salt: %1</source>
+        <translation>Il mazzo come fu sigillato prima del taglio, poi il sale: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::screens::ScoreScreen</name>
     <message>
         <source>&amp;Game</source>
