@@ -604,7 +604,7 @@ Carte triestine
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished">Riga di stato</translation>
+        <translation>Riga di stato</translation>
     </message>
     <message>
         <source>First</source>
