@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "replay_window.h"
 #include "table_window.h"
 
 namespace velmora::screens {
@@ -121,6 +122,8 @@ HistoryWindow::HistoryWindow(QString path, QWidget* parent)
 
     empty_ = new QLabel(tr("No match has been kept yet."));
     empty_->hide();
+    note_ = new QLabel;
+    note_->hide();
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(matches_);
@@ -130,6 +133,7 @@ HistoryWindow::HistoryWindow(QString path, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(empty_);
     layout->addWidget(split);
+    layout->addWidget(note_);
     resize(720, 520);
 
     connect(matches_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -137,6 +141,7 @@ HistoryWindow::HistoryWindow(QString path, QWidget* parent)
     connect(hands_, &QTableWidget::activated, this, [this](const QModelIndex& index) {
         if (chosen_ >= 0 && index.isValid()) emit handChosen(chosen_, index.row());
     });
+    connect(this, &HistoryWindow::handChosen, this, &HistoryWindow::openReplay);
     reload();
 }
 
@@ -145,6 +150,7 @@ HistoryWindow::~HistoryWindow() = default;
 void HistoryWindow::reload() {
     model_->reset([this] { rows_ = readHistoryFile(path_.toStdString(), kReadLimit); });
     empty_->setVisible(rows_.empty());
+    note_->hide();
     chooseMatch(rows_.empty() ? -1 : 0);
 }
 
@@ -167,6 +173,14 @@ void HistoryWindow::fillHands() {
         hands_->setItem(row, 2, new QTableWidgetItem(score(hands[i].totals)));
     }
     hands_->setCurrentCell(0, 0);
+}
+
+void HistoryWindow::openReplay(int match, int hand) {
+    const std::string matchText = matchLine(match), handText = handLine(match, hand);
+    const bool opened =
+        !matchText.empty() && !handText.empty() && ReplayWindow::open(matchText, handText, 0, this);
+    note_->setText(opened ? QString() : tr("This hand can no longer be read from the history."));
+    note_->setVisible(!opened);
 }
 
 std::string HistoryWindow::matchLine(int match) const {

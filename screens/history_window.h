@@ -1,6 +1,6 @@
 // The History window: one row per match kept in the history file (date, partner,
 // opponents, final score, winner, hands), newest first; choosing a match lists its
-// hands, and choosing a hand (double click or Enter) asks for its replay. The file is
+// hands, and choosing a hand (double click or Enter) opens its replay. The file is
 // only read, and only the rows are kept: a row that cannot be read is left out, the
 // others are shown.
 #pragma once
@@ -39,6 +39,8 @@ public:
     QTableView* matchesView() const { return matches_; }
     QTableWidget* handsView() const { return hands_; }
     QLabel* emptyLabel() const { return empty_; }
+    // Says when a chosen hand cannot be replayed (the file changed, or the hand is damaged).
+    QLabel* noteLabel() const { return note_; }
     int chosenMatch() const { return chosen_; }
     void chooseMatch(int index);
 
@@ -47,6 +49,8 @@ signals:
 
 private:
     void fillHands();
+    // The replay of a hand, in a window of its own.
+    void openReplay(int match, int hand);
 
     QString path_;
     std::vector<HistoryMatchRow> rows_;
@@ -54,6 +58,7 @@ private:
     QTableView* matches_ = nullptr;
     QTableWidget* hands_ = nullptr;
     QLabel* empty_ = nullptr;
+    QLabel* note_ = nullptr;
     int chosen_ = -1;
 };
 

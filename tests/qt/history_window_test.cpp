@@ -1,6 +1,6 @@
 // The History window on real widgets, with a history written by the game's own writers
 // in a temporary folder: a row per match, newest first, the hands of the chosen match,
-// a hand chosen for its replay; a damaged file shows what can be read and stays as it
+// a hand chosen opens its replay; a damaged file shows what can be read and stays as it
 // is; the Game menu's item and Ctrl+H open it from the table window.
 #include "history_window.h"
 
@@ -22,9 +22,11 @@
 #include "file_bytes.h"
 #include "game_history.h"
 #include "qt_fixture.h"
+#include "replay_window.h"
 
 using namespace velmora;
 using velmora::screens::HistoryWindow;
+using velmora::screens::ReplayWindow;
 using velmora::testing::TestProgram;
 
 namespace {
@@ -130,6 +132,31 @@ TEST_F(HistoryWindowTest, ShowsAMatchARowNewestFirstAndTheHandsOfTheChosenOne) {
     EXPECT_EQ(chosenHands[0][0].toInt(), 2);
     EXPECT_EQ(chosenHands[0][1].toInt(), last);
     EXPECT_EQ(window.handLine(2, last), chosen.hands[last]);
+
+    // The hand's replay opens, of that hand of that match, dealt from its deck.
+    const QList<ReplayWindow*> replays = window.findChildren<ReplayWindow*>();
+    ASSERT_EQ(replays.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(replays[0]));
+    const HandRecord& replayed = replays[0]->model().hand();
+    EXPECT_EQ(replayed.hand, last + 1);
+    EXPECT_EQ(replayed.names, (std::array<std::string, 4>{"Anna", "Matteo", "Maria", "Carlo"}));
+    const std::string& line = chosen.hands[last];
+    const std::size_t deck = line.find("\"deck\":[") + 8;
+    std::string deckText;
+    for (int card : replayed.deck) deckText += (deckText.empty() ? "" : ",") + std::to_string(card);
+    EXPECT_EQ(line.substr(deck, deckText.size()), deckText);
+    EXPECT_TRUE(replays[0]->model().whole()) << replays[0]->model().problem();
+    EXPECT_FALSE(window.noteLabel()->isVisible());
+    replays[0]->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChildren<ReplayWindow*>().isEmpty(); }, 30000));
+
+    // The file changed under the window: no replay, a line says why.
+    velmora::testing::writeFileBytes(path.toStdString(), history.substr(0, history.size() / 2));
+    QTest::keyClick(window.handsView(), Qt::Key_Return);
+    EXPECT_EQ(chosenHands.count(), 2);
+    EXPECT_TRUE(window.findChildren<ReplayWindow*>().isEmpty());
+    EXPECT_TRUE(window.noteLabel()->isVisible());
+    EXPECT_EQ(window.noteLabel()->text(), "This hand can no longer be read from the history.");
 }
 
 TEST_F(HistoryWindowTest, ADamagedFileShowsTheRowsThatCanBeReadAndIsNotWritten) {
