@@ -48,6 +48,7 @@ public:
     void setVisible(Control c, bool visible) override { live_.setVisible(c, visible); }
     bool isVisible(Control c) const override { return live_.isVisible(c); }
     void setCaption(Control c, const std::string& text) override { live_.setCaption(c, text); }
+    void setStatus(const std::string& lines, int earlier) override { live_.setStatus(lines, earlier); }
     void placePartnerPanel(double cx, double cy) override { live_.placePartnerPanel(cx, cy); }
     void setNameBox(const std::string& name) override { live_.setNameBox(name); }
     void setMenuEnabled(Menu m, bool enabled) override { live_.setMenuEnabled(m, enabled); }

@@ -64,6 +64,7 @@ public:
     void setVisible(Control c, bool visible) override { visible_[static_cast<int>(c)] = visible; }
     bool isVisible(Control c) const override { return visible_[static_cast<int>(c)]; }
     void setCaption(Control c, const std::string& text) override { captions_[static_cast<int>(c)] = text; }
+    void setStatus(const std::string& lines, int /*earlier*/) override { setCaption(Control::Status, lines); }
     const std::string& caption(Control c) const { return captions_[static_cast<int>(c)]; }
     void placePartnerPanel(double, double) override {}
     void setNameBox(const std::string&) override {}

@@ -106,7 +106,8 @@ public:
     virtual bool isVisible(Control c) const = 0;
     virtual void setCaption(Control c, const std::string& text) = 0;
     // The status line's lines, the first `earlier` of them older events (shown dimmed).
-    virtual void setStatus(const std::string& lines, int /*earlier*/) { setCaption(Control::Status, lines); }
+    // Pure, so that a platform passing calls on to another cannot drop `earlier` unseen.
+    virtual void setStatus(const std::string& lines, int earlier) = 0;
     // Centres the partner panel on (cx, cy), empties its information box and resets its colours.
     virtual void placePartnerPanel(double cx, double cy) = 0;
     virtual void setNameBox(const std::string& name) = 0;

@@ -72,6 +72,18 @@ TEST(StatusLine, SaysWhatTheTableWaitsForAndWhatHappened) {
             EXPECT_LE(label->sizeHint().width(), label->width()) << shown.toStdString();
             EXPECT_TRUE(label->isVisible());
         }
+        // The earlier events, and only they, are dimmed: the table window must get them told apart.
+        QStringList dimmed;
+        static const QRegularExpression kDimmedRow(
+            QStringLiteral("<span style=\"color:(#[0-9a-f]+)\">([^<]*)</span>"));
+        for (const QRegularExpressionMatch& m : kDimmedRow.globalMatch(label->text())) {
+            EXPECT_NE(m.captured(1), QStringLiteral("#ffffff"));
+            dimmed << m.captured(2);
+        }
+        QStringList earlier;
+        for (const std::string& e : s.stato_eventi_prima)
+            earlier << QString::fromStdString(e).toHtmlEscaped();
+        EXPECT_EQ(dimmed.join(QLatin1Char(' ')).toStdString(), earlier.join(QLatin1Char(' ')).toStdString());
         // The prompt for a card ends as soon as the card is chosen: no pause shows it.
         if (w == Wait::Delay) {
             EXPECT_FALSE(shown.contains(QStringLiteral("Your turn: click a card of your hand")));
