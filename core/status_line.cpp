@@ -160,7 +160,7 @@ void tell(Game& g, std::string text) {
 }
 
 void playMade(Game& g, int playedCard, const std::vector<int>& taken, bool isSweep) {
-    if (!g.ui.shows()) return;
+    if (!g.ui.keepsStatus()) return;
     const GameState& s = g.st;
     const std::string& name = s.nomi[s.giocatore];
     std::string text;

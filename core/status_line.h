@@ -58,11 +58,11 @@ void setEvent(Game& g, std::string text);
 void tell(Game& g, std::string text);
 template <typename MakeText>
 void waitFor(Game& g, MakeText&& make) {
-    if (g.ui.shows()) setWait(g, make());
+    if (g.ui.keepsStatus()) setWait(g, make());
 }
 template <typename MakeText>
 void happened(Game& g, MakeText&& make) {
-    if (g.ui.shows()) setEvent(g, make());
+    if (g.ui.keepsStatus()) setEvent(g, make());
 }
 // No text: for a wait or an event that is over.
 inline std::string nothing() { return {}; }

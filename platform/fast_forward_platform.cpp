@@ -18,7 +18,14 @@ void FastForwardPlatform::handOver() {
     // Nothing was drawn meanwhile: the table is drawn afresh from the state.
     live_.clearSurface();
     score_.settle();
+    if (const auto status = std::exchange(status_, std::nullopt))
+        live_.setStatus(status->first, status->second);
     if (const auto told = std::exchange(handedOver_, nullptr)) told();
+}
+
+void FastForwardPlatform::setStatus(const std::string& lines, int earlier) {
+    if (!forwarding_) return live_.setStatus(lines, earlier);
+    status_ = {lines, earlier};
 }
 
 void FastForwardPlatform::clearSurface() {

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform.h"
 
@@ -32,6 +34,7 @@ public:
     Rgb pixel(double x, double y) const override { return live_.pixel(x, y); }
     bool animates() const override { return !forwarding_ && live_.animates(); }
     bool shows() const override { return !forwarding_ && live_.shows(); }
+    bool keepsStatus() const override { return live_.shows(); }
 
     double outerWidthTwips() const override { return live_.outerWidthTwips(); }
     double outerHeightTwips() const override { return live_.outerHeightTwips(); }
@@ -48,7 +51,8 @@ public:
     void setVisible(Control c, bool visible) override { live_.setVisible(c, visible); }
     bool isVisible(Control c) const override { return live_.isVisible(c); }
     void setCaption(Control c, const std::string& text) override { live_.setCaption(c, text); }
-    void setStatus(const std::string& lines, int earlier) override { live_.setStatus(lines, earlier); }
+    // While fast-forwarding only the last status line is kept; the window shows it at the hand-over.
+    void setStatus(const std::string& lines, int earlier) override;
     void placePartnerPanel(double cx, double cy) override { live_.placePartnerPanel(cx, cy); }
     void setNameBox(const std::string& name) override { live_.setNameBox(name); }
     void setMenuEnabled(Menu m, bool enabled) override { live_.setMenuEnabled(m, enabled); }
@@ -109,6 +113,7 @@ private:
     bool forwarding_ = false, timerRunning_ = false;
     std::function<void()> onTick_;
     std::function<bool(Wait)> answer_;
+    std::optional<std::pair<std::string, int>> status_;
     std::function<void()> handedOver_;
 };
 

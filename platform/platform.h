@@ -87,6 +87,9 @@ public:
     virtual bool animates() const = 0;
     // False where nothing is displayed: pure redrawing (names, hands) may be skipped.
     virtual bool shows() const { return true; }
+    // Whether the status line's texts are made: where they show, and while a match is
+    // brought back for a window that shows them at the hand-over.
+    virtual bool keepsStatus() const { return shows(); }
 
     // The window: outer size in twips (for the screen check and the narrow side hands),
     // the size of the card picture and the scale factors the card size is taken from:
