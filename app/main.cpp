@@ -3,11 +3,14 @@
 //
 // VELMORA_TIMINGS=1 prints to standard error when the table window and the
 // partner panel first reach the screen (milliseconds since the program started);
-// it serves only to measure the start.
+// it serves only to measure the start. VELMORA_TIME_SCALE=S makes every delay last S
+// times its length (0.1: ten times quicker); it serves only the tests that play the
+// program with the mouse.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QIcon>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         velmora::screens::VelmoraApp velmora(programDir);
+        if (const char* scale = std::getenv("VELMORA_TIME_SCALE"))
+            velmora.platform().setTimeScale(std::clamp(std::atof(scale), 0.0, 1.0));
         if (timings) {
             velmora.platform().window().area().onFirstPaint = [&] { report("table-window"); };
             velmora.panel().onFirstPaint = [&] { report("partner-panel"); };
