@@ -189,6 +189,8 @@ void mazzo(Game& g) {
     if (g.ui.shows()) {
         g.seal = sealDeck(s);
         status::setEvent(g, status::deckSealed(g.seal.fingerprint()));
+    } else {
+        g.seal = DeckSeal{};
     }
     placeDeck(g);
 

@@ -25,15 +25,17 @@ expert::Budget reviewBudget() {
     return b;
 }
 
-double HandReview::accuracy(int seat) const {
-    int graded = 0, fine = 0;
+Accuracy HandReview::tally(int seat) const {
+    Accuracy a;
     for (const PlayReview& p : plays) {
         if (!p.graded() || (seat >= 0 && p.seat != seat)) continue;
-        ++graded;
-        fine += p.grade <= Grade::Good;
+        ++a.graded;
+        a.fine += p.grade <= Grade::Good;
     }
-    return graded ? static_cast<double>(fine) / graded : 1.0;
+    return a;
 }
+
+double HandReview::accuracy(int seat) const { return tally(seat).share(); }
 
 std::vector<expert::View> viewsOfHand(const HandPlays& hand) {
     std::vector<expert::View> views;

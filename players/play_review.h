@@ -46,8 +46,21 @@ struct PlayReview {
     bool graded() const { return choices > 1; }
 };
 
+// Of the graded plays, those best or good.
+struct Accuracy {
+    int graded = 0, fine = 0;
+    double share() const { return graded ? static_cast<double>(fine) / graded : 1.0; }
+    Accuracy& operator+=(const Accuracy& a) {
+        graded += a.graded;
+        fine += a.fine;
+        return *this;
+    }
+};
+
 struct HandReview {
     std::vector<PlayReview> plays;  // every play of the hand, in order
+    // The graded plays of the seat (0..3; -1 every seat) and those best or good.
+    Accuracy tally(int seat = -1) const;
     // Share of the graded plays of the seat (0..3; -1 every seat) that were best or good;
     // 1 when none was graded.
     double accuracy(int seat = -1) const;

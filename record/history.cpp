@@ -55,14 +55,36 @@ HistoryWriter::HistoryWriter(const Game& g, const JournalWriter& journal,
     : g_(g),
       journal_(journal),
       append_(std::move(append)),
-      writer_(
-          [this](std::string_view line) {
-              if (skipLines_ > 0)
-                  --skipLines_;
-              else
-                  append_(line);
-          },
-          0, {}) {}
+      writer_([this](std::string_view line) { write(line); }, 0, {}) {
+    writer_.setSeal(&g_.seal);
+}
+
+void HistoryWriter::write(std::string_view line) {
+    const bool hand = !isMatchLine(line);
+    (hand ? lastHandLine_ : lastMatchLine_) = line;
+    if (skipLines_ > 0) {
+        --skipLines_;
+    } else if (hand && holdHandsForReview) {
+        held_ = line;
+    } else {
+        append_(line);
+    }
+}
+
+void HistoryWriter::flush() {
+    if (held_.empty()) return;
+    append_(held_);
+    held_.clear();
+}
+
+void HistoryWriter::reviewed(int graded, int fine) {
+    if (held_.empty()) return;
+    // Before the closing brace and the line end.
+    held_.insert(held_.size() - 2, ",\"review\":{\"graded\":" + std::to_string(graded) +
+                                       ",\"best_or_good\":" + std::to_string(fine) + "}");
+    lastHandLine_ = held_;
+    flush();
+}
 
 void HistoryWriter::continueFrom(std::string_view bytes) {
     forEachLine(bytes, [&](std::string_view line, std::size_t) {
@@ -88,6 +110,7 @@ void HistoryWriter::resuming(std::string_view bytes, std::uint64_t seed, const s
 }
 
 void HistoryWriter::matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) {
+    flush();
     const char* computer = g_.chooser[2] == Chooser::Expert ? "expert" : "computer";
     writer_.setStrategies({"person", computer, computer, computer});
     const int number = resumedNumber_ ? resumedNumber_ : ++lastNumber_;

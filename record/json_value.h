@@ -2,6 +2,7 @@
 // safe on any bytes (nesting is bounded, nothing is read past the text).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,24 @@ struct JsonValue {
 
 // The value of the whole text (white space around it allowed), or nothing when it is not JSON.
 std::optional<JsonValue> parseJson(std::string_view text);
+
+// The values of a record's line as the record says they are; a value that is not is thrown
+// as a RecordWrong naming its key.
+namespace record_values {
+
+struct RecordWrong {
+    std::string what;
+};
+
+const JsonValue& member(const JsonValue& object, std::string_view key);
+int intIn(const JsonValue& v, std::string_view key, long long low, long long high);
+int intOf(const JsonValue& object, std::string_view key, long long low, long long high);
+// An array; of `size` items when `size` is given.
+const JsonValue& arrayOf(const JsonValue& object, std::string_view key, std::size_t size = 0);
+std::vector<int> intsIn(const JsonValue& v, std::string_view key, int low, int high);
+std::array<int, 2> pairOf(const JsonValue& object, std::string_view key, int low, int high);
+bool boolOf(const JsonValue& object, std::string_view key);
+
+}  // namespace record_values
 
 }  // namespace velmora

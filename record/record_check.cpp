@@ -13,54 +13,11 @@
 namespace velmora {
 namespace {
 
+using namespace record_values;
 // What is wrong with the line being checked.
-struct Wrong {
-    std::string what;
-};
+using Wrong = RecordWrong;
 
 std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
-
-const JsonValue& member(const JsonValue& object, std::string_view key) {
-    const JsonValue* v = object.find(key);
-    if (!v) throw Wrong{"no " + quoted(key)};
-    return *v;
-}
-
-int intIn(const JsonValue& v, std::string_view key, long long low, long long high) {
-    if (v.type != JsonValue::Type::Number || !v.integral || v.integer < low || v.integer > high)
-        throw Wrong{quoted(key) + " is not a whole number from " + std::to_string(low) + " to " +
-                    std::to_string(high)};
-    return static_cast<int>(v.integer);
-}
-
-int intOf(const JsonValue& object, std::string_view key, long long low, long long high) {
-    return intIn(member(object, key), key, low, high);
-}
-
-const JsonValue& arrayOf(const JsonValue& object, std::string_view key, std::size_t size = 0) {
-    const JsonValue& v = member(object, key);
-    if (!v.isArray() || (size && v.items.size() != size))
-        throw Wrong{quoted(key) + " is not " + (size ? "an array of " + std::to_string(size) : "an array")};
-    return v;
-}
-
-std::vector<int> intsIn(const JsonValue& v, std::string_view key, int low, int high) {
-    if (!v.isArray()) throw Wrong{quoted(key) + " is not an array"};
-    std::vector<int> out;
-    for (const JsonValue& item : v.items) out.push_back(intIn(item, key, low, high));
-    return out;
-}
-
-std::array<int, 2> pairOf(const JsonValue& object, std::string_view key, int low, int high) {
-    const JsonValue& v = arrayOf(object, key, 2);
-    return {intIn(v.items[0], key, low, high), intIn(v.items[1], key, low, high)};
-}
-
-bool boolOf(const JsonValue& object, std::string_view key) {
-    const JsonValue& v = member(object, key);
-    if (v.type != JsonValue::Type::Bool) throw Wrong{quoted(key) + " is not true or false"};
-    return v.boolean;
-}
 
 std::string said(const std::array<int, 2>& pair) {
     return std::to_string(pair[0]) + "-" + std::to_string(pair[1]);

@@ -159,6 +159,13 @@ void RecordWriter::handDealt(const GameState& s) {
     appendInt(hand_, s.giocatore);
     hand_ += ",\"deck\":";
     appendInts(hand_, std::span(s.ordine_mazzo).subspan(1));
+    if (seal_ && !seal_->salt.empty()) {
+        hand_ += ",\"seal\":{\"deck\":";
+        appendInts(hand_, seal_->order);
+        hand_ += ",\"salt\":";
+        appendString(hand_, seal_->salt);
+        hand_ += '}';
+    }
     hand_ += ",\"table\":[";
     bool first = true;
     forEachCell(s, [&](int col, int row) {

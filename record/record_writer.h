@@ -28,6 +28,9 @@ public:
     // The seed, the number and the date-time (empty: no "date" key) of the next match to start;
     // its hands are numbered from `handsBefore` + 1.
     void nextMatch(std::uint64_t seed, int number, std::string date, int handsBefore = 0);
+    // The deck as sealed before the cut (the game's history): written with each hand dealt
+    // while it holds a salt; null, never.
+    void setSeal(const DeckSeal* seal) { seal_ = seal; }
 
     void matchStarted(const GameState& s, const std::vector<std::array<int, 2>>* seatDraw) override;
     void cutAttempt(int couple1Card, int couple2Card) override;
@@ -52,6 +55,7 @@ private:
     std::string cuts_;
     std::string collected_;
     int match_ = 0, handInMatch_ = 0, lastCapture_ = 0, pass_ = 0;
+    const DeckSeal* seal_ = nullptr;
 };
 
 }  // namespace velmora

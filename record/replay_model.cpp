@@ -31,14 +31,6 @@ std::pair<int, int> cellOf(const GameState& s, int card) {
     return at;
 }
 
-bool tableHasValue(const GameState& s, int value) {
-    bool found = false;
-    forEachCell(s, [&](int col, int row) {
-        found = found || (s.tavolo[col][row] && valueOf(s.tavolo[col][row]) == value);
-    });
-    return found;
-}
-
 // The table's own counters from its cells.
 void countTable(GameState& s) {
     int cards = 0, value = 0;
@@ -112,6 +104,9 @@ void ReplayModel::deal(Game& g) {
         s.tavolo[t.col][t.row] = t.card;
     }
     if (dealt != kCards) throw Broken{"the deal does not hold the 40 cards"};
+    std::vector<int> table;
+    for (const RecordedTableCard& t : h.table) table.push_back(t.card);
+    referee_.deal(table, h.hands, h.first, playsInHand(s));
     countTable(s);
     status::happened(g, [&] { return status::deals(s); });
     steps_.push_back({0, false, s});
@@ -120,23 +115,10 @@ void ReplayModel::deal(Game& g) {
 void ReplayModel::play(Game& g, const RecordedPlay& p, int n) {
     GameState& s = g.st;
     const std::string where = playNumber(n);
-    if (n > playsInHand(s)) throw Broken{where + "more plays than the hand has"};
-    if (p.seat != s.giocatore) throw Broken{where + "not that seat's turn"};
+    if (const std::string wrong = referee_.play(p.seat, p.card, p.captured, p.sweep); !wrong.empty())
+        throw Broken{where + wrong};
     if (p.pos > s.carte_mano || s.mani[p.pos][p.seat] != p.card)
         throw Broken{where + "the card is not in that place of the hand"};
-
-    const int value = valueOf(p.card);
-    int sum = 0;
-    for (const int c : p.captured) {
-        if (cellOf(s, c).first == 0) throw Broken{where + "a card taken is not on the table"};
-        if (std::count(p.captured.begin(), p.captured.end(), c) > 1)
-            throw Broken{where + "a card is taken twice"};
-        sum += valueOf(c);
-    }
-    if (!p.captured.empty() && sum != value)
-        throw Broken{where + "the cards taken do not add up to the card"};
-    if (p.captured.size() > 1 && tableHasValue(s, value))
-        throw Broken{where + "cards taken by sum where one of the same value lay"};
 
     selectCard(s, p.seat, p.pos);
     segna_giocata(s, p.seat, p.pos);
@@ -167,7 +149,6 @@ void ReplayModel::play(Game& g, const RecordedPlay& p, int n) {
         ++s.scope[i];
         s.carte_scopa[i].push_back(p.card);
     }
-    if (sweep != p.sweep) throw Broken{where + "the sweep is not as recorded"};
     status::playMade(g, p.card, p.captured, sweep);
     s.carta_giocata = 0;
     s.giocatore = nextSeat(p.seat);
@@ -182,6 +163,7 @@ void ReplayModel::finish(Game& g) {
         if (const int c = s.tavolo[col][row]) left.push_back(c);
     });
     if (left != hand_.collected) throw Broken{"the cards left on the table are not those recorded"};
+    if (const std::string wrong = referee_.collect(left); !wrong.empty()) throw Broken{wrong};
     if (!left.empty()) {
         if (s.ultima_presa == 0) throw Broken{"cards are left on the table and nobody took any"};
         s.giocatore = s.ultima_presa;

@@ -10,6 +10,7 @@
 
 #include "game.h"
 #include "hand_record.h"
+#include "hand_referee.h"
 #include "play_review.h"
 
 namespace velmora {
@@ -44,7 +45,8 @@ private:
 
     HandRecord hand_;
     std::vector<ReplayStep> steps_;
-    std::vector<int> takenByCouple2_;
+    // The rules of each play, checked apart from the engine that replays it.
+    HandReferee referee_;
     std::string problem_;
     HandPoints points_;
 };

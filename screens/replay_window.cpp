@@ -339,6 +339,7 @@ void ReplayWindow::showScore() {
     score_->menuBar()->hide();
     score_->continueButton()->hide();
     score_->newGameButton()->hide();
+    score_->reviewButton()->hide();
 }
 
 void ReplayWindow::fillSeal() {

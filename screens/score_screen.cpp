@@ -65,6 +65,11 @@ ScoreScreen::ScoreScreen() {
     newGameButton_ = new QPushButton(tr("New Game"), area_);
     connect(continueButton_, &QPushButton::clicked, continua_, &QAction::trigger);
     connect(newGameButton_, &QPushButton::clicked, newgame_, &QAction::trigger);
+    reviewButton_ = new QPushButton(tr("Review"), area_);
+    reviewButton_->setEnabled(false);
+    connect(reviewButton_, &QPushButton::clicked, this, [this] {
+        if (onReview) onReview();
+    });
     resultLine_ = new QLabel(area_);
     resultLine_->setAlignment(Qt::AlignCenter);
     resultLine_->setWordWrap(true);
@@ -197,7 +202,7 @@ void ScoreScreen::layOut() {
     for (QLabel* l : lblTot_) l->setFont(tot);
     placeTotals();
     for (int k = 1; k <= 8; ++k) placePrimieraCard(k);
-    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_})
+    for (QWidget* w : std::initializer_list<QWidget*>{continueButton_, newGameButton_, reviewButton_})
         w->setFont(buttonFont());
     double bottom = area_->height();
     if (captured_) bottom = paintCapturedCards();
@@ -248,13 +253,16 @@ void ScoreScreen::placeButtons(double top, double bottom) {
         std::max(continueButton_->sizeHint().width(), newGameButton_->sizeHint().width()) + line,
         continueButton_->sizeHint().height() + line / 2);
     const double gap = line;
-    const double height = 3 * line + gap + button.height();
+    // The Review button on a row of its own below the two.
+    const double height = 3 * line + 2 * (gap + button.height());
     const double y = (top + bottom) / 2 - height / 2;
     resultLine_->setGeometry(px(left), px(y), px(right - left), 3 * line);
     const double bx = (left + right) / 2 - button.width() - gap / 2;
     const double by = y + 3 * line + gap;
     continueButton_->setGeometry(px(bx), px(by), button.width(), button.height());
     newGameButton_->setGeometry(px(bx + button.width() + gap), px(by), button.width(), button.height());
+    reviewButton_->setGeometry(px((left + right) / 2 - button.width() / 2.0), px(by + button.height() + gap),
+                               button.width(), button.height());
 }
 
 QFont ScoreScreen::buttonFont() const {
@@ -296,6 +304,7 @@ void ScoreScreen::unload() {
     primiera_.fill(0);
     captured_.reset();
     setContinueEnabled(true);
+    setReviewReady(false);
     setMatchResult({});
     area_->clear();
     loaded_ = false;
@@ -343,6 +352,8 @@ void ScoreScreen::setContinueEnabled(bool enabled) {
     newGameButton_->setDefault(chosen == newGameButton_);
     chosen->setFocus();
 }
+
+void ScoreScreen::setReviewReady(bool ready) { reviewButton_->setEnabled(ready); }
 
 void ScoreScreen::setMatchResult(const std::string& line) {
     QFont bold = buttonFont();

@@ -57,13 +57,17 @@ public:
     QAction* quit() const { return quit_; }
     QPushButton* continueButton() const { return continueButton_; }
     QPushButton* newGameButton() const { return newGameButton_; }
+    // Opens the replay of the hand just played at the user's first play that was not best;
+    // it waits, disabled, until the review of the hand is ready.
+    QPushButton* reviewButton() const { return reviewButton_; }
+    void setReviewReady(bool ready);
     QLabel* resultLine() const { return resultLine_; }
     // The button Enter presses: New Game once the match is decided, else Continue.
     QPushButton* defaultButton() const;
     // Design pixels to pixels at the window's present size.
     double d(double v) const { return v * scale_; }
 
-    std::function<void()> onContinue, onNewGame, onExit, onCloseBox;
+    std::function<void()> onContinue, onNewGame, onExit, onCloseBox, onReview;
     // Told when the window goes away while it had the keyboard.
     std::function<void()> onHiddenWhileActive;
 
@@ -92,7 +96,7 @@ private:
 
     qt::DrawingArea* area_ = nullptr;
     QAction *continua_ = nullptr, *newgame_ = nullptr, *quit_ = nullptr;
-    QPushButton *continueButton_ = nullptr, *newGameButton_ = nullptr;
+    QPushButton *continueButton_ = nullptr, *newGameButton_ = nullptr, *reviewButton_ = nullptr;
     QLabel* resultLine_ = nullptr;
     std::map<int, QLabel*> labels_;
     std::array<QLabel*, 2> lblTot_{};

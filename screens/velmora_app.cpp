@@ -40,7 +40,16 @@ VelmoraApp::VelmoraApp(QString programDir)
     observers_.add(&journal_);
     observers_.add(&history_);
     observers_.add(&reviewer_);
-    reviewer_.onScored = [this] { reviewLastHand(); };
+    reviewer_.onScored = [this] {
+        ++handSerial_;
+        score_->setReviewReady(false);
+        reviewLastHand();
+    };
+    reviewer_.onMatchStarted = [this] {
+        ++handSerial_;
+        matchAccuracy_ = {};
+    };
+    history_.holdHandsForReview = true;
     game_.observer = &observers_;
     panel_ = std::make_unique<PartnerPanel>(platform_, game_);
     score_ = std::make_unique<ScoreScreen>();
@@ -98,6 +107,7 @@ VelmoraApp::VelmoraApp(QString programDir)
         platform_.requestQuit();
     };
     score_->onCloseBox = [this] { platform_.requestQuit(); };
+    score_->onReview = [this] { openReview(); };
     score_->onHiddenWhileActive = [this] { platform_.window().activateWindow(); };
     // A window destroyed from outside ends the program as its close box does.
     windowWatch_ = std::make_unique<qt::WindowWatch>(std::vector<QWidget*>{&w, score_.get()},
@@ -224,9 +234,11 @@ int VelmoraApp::run() {
     } catch (...) {
         internalError = QStringLiteral("unknown exception");
     }
-    // Nothing else is saved at the end; the settings are written at each change.
+    // Nothing else is saved at the end; the settings are written at each change. A hand's
+    // line still waiting for its review is written as it is.
     if (placeSave_.isActive()) keepWindowPlace();
     worker_->cancel();
+    history_.flush();
     platform_.stopTimer();
     closeMedia();
     if (internalError.isEmpty()) return 0;
@@ -258,11 +270,31 @@ void VelmoraApp::reviewLastHand() {
             budget.stop = &stop;
             return review::reviewHand(hand, budget);
         },
-        [this, hand = reviewer_.hand()](review::HandReview r) {
+        [this, hand = reviewer_.hand(), serial = handSerial_](review::HandReview r) {
             lastHand_ = hand;
             lastReview_ = std::move(r);
+            if (serial == handSerial_) {
+                const review::Accuracy user = lastReview_->tally(0);
+                matchAccuracy_ += user;
+                history_.reviewed(user.graded, user.fine);
+                score_->setReviewReady(true);
+            }
             if (onReviewReady) onReviewReady();
         });
+}
+
+void VelmoraApp::openReview() {
+    if (!lastReview_) return;
+    const HandRead read = readHandRecord(history_.lastMatchLine(), history_.lastHandLine());
+    if (!read.ok()) return;
+    auto* w = new screens::ReplayWindow(read.hand);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setReview(*lastReview_, matchAccuracy_.share());
+    w->showStep(w->firstUserPlayNotBest());
+    w->show();
+    w->raise();
+    w->activateWindow();
+    replay_ = w;
 }
 
 void VelmoraApp::closeMedia() {

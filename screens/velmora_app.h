@@ -28,6 +28,7 @@
 #include "play_review.h"
 #include "qt_platform.h"
 #include "random.h"
+#include "replay_window.h"
 #include "score_screen.h"
 #include "table_keyboard.h"
 #include "table_reader.h"
@@ -102,6 +103,12 @@ public:
     const review::HandPlays& lastHand() const { return lastHand_; }
     // Told on the window's thread when a review is ready.
     std::function<void()> onReviewReady;
+    // The user's plays of the match so far that were graded, and those best or good.
+    const review::Accuracy& matchAccuracy() const { return matchAccuracy_; }
+    // The score window's Review: the replay of the hand just played, reviewed, at the user's
+    // first play that was not best. The replay opened last, while it is open.
+    void openReview();
+    screens::ReplayWindow* replay() const { return replay_; }
     AnalysisWorker& worker() { return *worker_; }
 
 private:
@@ -165,11 +172,19 @@ private:
 
     // Each hand, recorded as it is played, is reviewed on the worker when it is scored.
     struct HandReviewer : review::HandRecorder {
-        std::function<void()> onScored;
+        std::function<void()> onScored, onMatchStarted;
         void handScored(const GameState&, const HandPoints&) override { onScored(); }
+        void matchStarted(const GameState&, const std::vector<std::array<int, 2>>*) override {
+            onMatchStarted();
+        }
     } reviewer_;
     review::HandPlays lastHand_;
     std::optional<review::HandReview> lastReview_;
+    // Counts the hands scored (and the matches started): a review that comes back for
+    // a hand no longer the latest is kept, but neither tallied nor offered.
+    int handSerial_ = 0;
+    review::Accuracy matchAccuracy_;
+    QPointer<screens::ReplayWindow> replay_;
     // The analysis results come back through this object; the worker goes first, joined.
     QObject analysisEvents_;
     // A job that fails ends the match as an internal error does on the window's thread.

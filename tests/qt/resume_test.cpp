@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "auto_user.h"
 #include "observer_list.h"
@@ -97,9 +98,14 @@ TEST(Resume, AMatchEndedInTheMiddleOfAHandIsFinishedAsWithoutABreak) {
     const QByteArray history = historyOf(again), unbrokenHistory = historyOf(whole);
     EXPECT_EQ(history.count("\"kind\":\"match\""), 1);
     EXPECT_EQ(history.count("\"kind\":\"hand\""), unbrokenHistory.count("\"kind\":\"hand\""));
-    // Apart from the date each match line carries, the two are the same bytes.
+    // Apart from the date each match line carries, the two are the same bytes; so are the
+    // seals (a fresh salt each time, none for a hand dealt without a window) and the
+    // reviews (written where ready before the match went on).
     const auto withoutDate = [](QByteArray bytes) {
-        return bytes.replace(bytes.indexOf("\"date\":"), 29, "");
+        bytes.replace(bytes.indexOf("\"date\":"), 29, "");
+        return QString::fromUtf8(bytes)
+            .remove(QRegularExpression(QStringLiteral(",\"(seal|review)\":\\{[^}]*\\}")))
+            .toUtf8();
     };
     EXPECT_EQ(withoutDate(history), withoutDate(unbrokenHistory));
 }

@@ -223,6 +223,32 @@ TEST(ReplayModel, ADamagedRecordEndsTheReplayWhereItStopsMakingSense) {
     }
 }
 
+TEST(HandRecordLines, TheSealAndTheReviewAreReadWhereTheyAre) {
+    const std::vector<Lines> hands = handsOf(recordOf(0, 13, 1));
+    json line = json::parse(hands[0].hand);
+    EXPECT_FALSE(readHandRecord(hands[0].match, hands[0].hand).hand.seal);
+    line["seal"] = {{"deck", line["deck"]}, {"salt", "00112233445566778899aabbccddeeff"}};
+    line["review"] = {{"graded", 8}, {"best_or_good", 6}};
+    const HandRead read = readHandRecord(hands[0].match, line.dump());
+    ASSERT_TRUE(read.ok()) << read.problem;
+    ASSERT_TRUE(read.hand.seal);
+    EXPECT_EQ(read.hand.seal->order[0], line["deck"][0].get<int>());
+    EXPECT_EQ(read.hand.seal->salt, "00112233445566778899aabbccddeeff");
+    ASSERT_TRUE(read.hand.accuracy);
+    EXPECT_EQ(read.hand.accuracy->graded, 8);
+    EXPECT_EQ(read.hand.accuracy->fine, 6);
+    // Keys of their own that are not what they say: the line is told, not trusted.
+    line["review"]["best_or_good"] = 9;
+    EXPECT_FALSE(readHandRecord(hands[0].match, line.dump()).ok());
+    line.erase("review");
+    line["seal"]["deck"].erase(0);
+    EXPECT_FALSE(readHandRecord(hands[0].match, line.dump()).ok());
+    // Keys unknown to this reader are left alone.
+    line.erase("seal");
+    line["someday"] = {1, 2};
+    EXPECT_TRUE(readHandRecord(hands[0].match, line.dump()).ok());
+}
+
 TEST(HandRecordLines, AHandIsFoundWithItsMatch) {
     const std::string record = recordOf(0, 9, 4);
     const std::vector<Lines> hands = handsOf(record);
