@@ -540,6 +540,10 @@ Carte triestine
         <source>No match has been kept yet.</source>
         <translation>Non è ancora stata conservata nessuna partita.</translation>
     </message>
+    <message>
+        <source>This hand can no longer be read from the history.</source>
+        <translation>Questa mano non si può più leggere dallo storico.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::screens::PartnerPanel</name>
@@ -708,6 +712,10 @@ Carte triestine
     <message>
         <source>S C O R E S</source>
         <translation>P U N T I</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analisi</translation>
     </message>
 </context>
 </TS>
