@@ -7,28 +7,25 @@
 #include "color.h"
 
 namespace velmora {
-namespace {
-
-constexpr int kNameFont = 11;
-
-}  // namespace
-
 void printName(Game& g, int seat, std::string_view name, Rgb colour) {
     const GameState& s = g.st;
     const double w = s.larghezza_carta, h = s.altezza_carta;
+    const int points = g.nameFontPoints;
+    // A larger name rises by its growth and its outline, clear of the hand below it.
+    const double raised = 2.0 * (points - kNameFontPoints);
     switch (seat) {
         case 1:
-            g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30, name, colour, kNameFont);
+            g.ui.print(s.centro_x - w / 2, 2 * s.centro_y - h - 30 - raised, name, colour, points);
             break;
         case 3:
-            g.ui.print(s.centro_x - w / 2, h + 20, name, colour, kNameFont);
+            g.ui.print(s.centro_x - w / 2, h + 20, name, colour, points);
             break;
         default: {
             // Side players: one letter under the other.
             const double x = seat == 2 ? 2 * s.centro_x - h - 35 : h + 30;
             for (std::size_t i = 1; i <= name.size(); ++i)
-                g.ui.print(x, s.centro_y - 50 + (kNameFont + 5) * static_cast<double>(i),
-                           name.substr(i - 1, 1), colour, kNameFont);
+                g.ui.print(x, s.centro_y - 50 + (points + 5) * static_cast<double>(i), name.substr(i - 1, 1),
+                           colour, points);
         }
     }
 }

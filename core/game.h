@@ -57,6 +57,8 @@ public:
     virtual void matchEnded(const GameState&) {}
 };
 
+inline constexpr int kNameFontPoints = 11;
+
 struct Game {
     Game(Platform& platform, Random& random) : ui(platform), rng(random) {
         ui.setTimerHandler([this] { st.tempo_scaduto = true; });
@@ -88,6 +90,10 @@ struct Game {
     // The milliseconds a computer player spent thinking, taken out of its next pause, so
     // that its turn lasts no longer than at the game rate.
     int thinkingMs = 0;
+
+    // The size of the players' names on the table, in points (larger with the Options
+    // menu's larger text).
+    int nameFontPoints = kNameFontPoints;
 
     // The deck sealed before the latest cut, where the game is shown.
     DeckSeal seal;

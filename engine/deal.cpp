@@ -11,8 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kFont = 11;
-
 void placeDeck(Game& g) {
     GameState& s = g.st;
     s.pos_x = s.centro_x - s.larghezza_carta / 2;
@@ -150,13 +148,13 @@ struct CutScene {
         g.ui.clearSurface();
         g.ui.moveControl(Control::Testo, 2 * s.centro_x - g.ui.controlSize(Control::Testo).width - 2, 0);
         placeDeck(g);
-        g.ui.print(x1(s), s.pos_y + h + 20, s.coppie[1], kWhite, kFont);
-        g.ui.print(x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, kFont);
+        g.ui.print(x1(s), s.pos_y + h + 20, s.coppie[1], kWhite, g.nameFontPoints);
+        g.ui.print(x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, g.nameFontPoints);
         if (card1) g.ui.pasteCard(s.ordine_mazzo[card1], x1(s), s.pos_y, w, h);
         if (card2) g.ui.pasteCard(s.ordine_mazzo[card2], x2(s), s.pos_y, w, h);
         if (repeat)
             g.ui.print(s.centro_x - 10, s.centro_y + 100, say("deal", VELMORA_TEXT("deal", "Repeat")), kWhite,
-                       kFont);
+                       g.nameFontPoints);
     }
 };
 
@@ -196,8 +194,8 @@ void mazzo(Game& g) {
 
     CutScene scene;
     s.pos_mano = 1;
-    g.ui.print(scene.x1(s), s.pos_y + h + 20, s.coppie[1], kWhite, kFont);
-    g.ui.print(scene.x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, kFont);
+    g.ui.print(scene.x1(s), s.pos_y + h + 20, s.coppie[1], kWhite, g.nameFontPoints);
+    g.ui.print(scene.x2(s), s.pos_y + h + 20, s.coppie[2], kWhite, g.nameFontPoints);
 
     int r = 0, o = 0;
     for (;;) {
@@ -219,14 +217,14 @@ void mazzo(Game& g) {
         if (r != o) break;
         g.ui.beep();
         g.ui.print(s.centro_x - 10, s.centro_y + 100, say("deal", VELMORA_TEXT("deal", "Repeat")), kWhite,
-                   kFont);
+                   g.nameFontPoints);
         scene.repeat = true;
         status::happened(g, status::cutRepeat);
         ++s.pos_mano;
     }
     const int winner = r > o ? 1 : 2;
     g.ui.print(winner == 1 ? scene.x1(s) : scene.x2(s), s.pos_y + s.altezza_carta + 20, s.coppie[winner],
-               kYellow, kFont);
+               kYellow, g.nameFontPoints);
 
     s.mazziere = winner;
     g.dealRandom().reseedFromClock();

@@ -15,6 +15,7 @@
 #include "human_turn.h"
 #include "info_texts.h"
 #include "language.h"
+#include "larger_text.h"
 #include "match.h"
 #include "resume.h"
 #include "screen_fit.h"
@@ -149,6 +150,7 @@ bool VelmoraApp::startUp() {
     chooseComputerPlayers(files_.loadExpertChoice());
     if (const auto place = files_.loadWindowPlace()) platform_.setStartPlace(place->rect, place->maximised);
     markLanguage();
+    useLargerText(largerTextChosen(files_.loadOwnSettings()));
     music_.startMusic();
     // The card sound, and the output stream both sounds share. It opens on its own
     // thread; the music asked for meanwhile starts as soon as it is open.
@@ -392,6 +394,25 @@ void VelmoraApp::chooseLanguage(int index) {
     box->show();
 }
 
+void VelmoraApp::useLargerText(bool on) {
+    platform_.window().largerTextEntry()->setChecked(on);
+    // Off from the start touches nothing: the look stays that of the written game.
+    if (on == largerText_) return;
+    largerText_ = on;
+    platform_.window().setLargerText(on);
+    useLargerMenusAndBoxes(on);
+    game_.nameFontPoints = on ? qt::px(kNameFontPoints * qt::kLargerTextFactor) : kNameFontPoints;
+    // The table is laid out and drawn afresh, the names at their new size.
+    game_.st.larghezza_area = 0;
+}
+
+void VelmoraApp::chooseLargerText(bool on) {
+    storage::OwnSettings settings = files_.loadOwnSettings();
+    settings.setValue(kLargerTextKey, on ? "on" : "off");
+    files_.saveOwnSettings(settings);
+    useLargerText(on);
+}
+
 void VelmoraApp::markMusic() {
     qt::TableWindow& w = platform_.window();
     const media::MusicMenu& menu = music_.menu();
@@ -481,6 +502,9 @@ void VelmoraApp::command(qt::Command c, int index) {
             break;
         case qt::Command::Language:
             chooseLanguage(index);
+            break;
+        case qt::Command::LargerText:
+            chooseLargerText(platform_.window().largerTextEntry()->isChecked());
             break;
     }
 }

@@ -115,6 +115,9 @@ private:
     // The Language entries checked as the small settings file has the choice.
     void markLanguage();
     void chooseLanguage(int index);
+    // Larger text as the small settings file has it, kept there when chosen.
+    void useLargerText(bool on);
+    void chooseLargerText(bool on);
     // Where a file the program reads beside itself is (the music folder, the card sound).
     QString assetPath(const QString& name) const;
     // The Music menu as the music player has it: captions, enabled entries, check marks.
@@ -156,6 +159,7 @@ private:
     JournalWriter journal_;
     HistoryWriter history_;
     std::optional<Journal> unfinished_;
+    bool largerText_ = false;
     std::unique_ptr<PartnerPanel> panel_;
     std::unique_ptr<ScoreScreen> score_;
     std::unique_ptr<TableKeyboard> keyboard_;

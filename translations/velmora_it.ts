@@ -477,6 +477,10 @@ Carte triestine
         <source>History</source>
         <translation>Storico</translation>
     </message>
+    <message>
+        <source>Larger text</source>
+        <translation>Testo più grande</translation>
+    </message>
 </context>
 <context>
     <name>velmora::screens::HistoryWindow</name>

@@ -71,11 +71,18 @@ void DrawingArea::print(double x, double y, const QString& text, QColor colour, 
     f.setStyleStrategy(QFont::NoAntialias);
     QPainter p(&surface_);
     p.setFont(f);
-    p.setPen(colour);
     const QRect bounds(px(x), px(y), 4000, 4000);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    // The outline: the text in the dark colour at every offset of a ring round it.
+    const int ring = outlinedText_ ? std::max(1, f.pixelSize() / 10) : 0;
+    p.setPen(textOutlineColour());
+    for (int dx = -ring; dx <= ring; ++dx)
+        for (int dy = -ring; dy <= ring; ++dy)
+            if (dx != 0 || dy != 0) p.drawText(bounds.translated(dx, dy), flags, text);
+    p.setPen(colour);
     QRect used;
-    p.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &used);
-    update(used.adjusted(-1, -1, 1, 1));
+    p.drawText(bounds, flags, text, &used);
+    update(used.adjusted(-1 - ring, -1 - ring, 1 + ring, 1 + ring));
 }
 
 QRgb DrawingArea::pixel(double x, double y) {

@@ -31,6 +31,9 @@ public:
     void paste(const QImage& image, double x, double y);
     // Text with its top-left corner at (x, y); the size in points at 96 dots per inch.
     void print(double x, double y, const QString& text, QColor colour, double points);
+    // Printed text gets a dark outline, so that any colour reads on the green.
+    void setOutlinedText(bool on) { outlinedText_ = on; }
+    static QColor textOutlineColour() { return QColor(0, 0, 0); }
     QRgb pixel(double x, double y);
 
     // The keyboard's focus ring, drawn over the surface (never into it, so the
@@ -65,6 +68,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool outlinedText_ = false;
     // Brings the image to the area's size, keeping what is drawn.
     void sync();
     static QRect box(double x1, double y1, double x2, double y2);

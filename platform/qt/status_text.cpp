@@ -1,6 +1,8 @@
 #include "status_text.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
+#include <cmath>
 
 namespace velmora::qt {
 namespace {
@@ -24,6 +26,16 @@ QStringList wrapLine(const QString& line, const QFontMetrics& fm, int width) {
     return rows;
 }
 
+// The rows' height as the label lays its rich text out, which may pass the rows'
+// line spacing by a pixel or two at some sizes.
+int richTextHeight(const StatusLayout& layout) {
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(layout.font);
+    doc.setHtml(statusHtml(layout, Qt::white));
+    return static_cast<int>(std::ceil(doc.size().height()));
+}
+
 }  // namespace
 
 StatusLayout layoutStatus(const QStringList& lines, int earlier, QFont font, QSize band) {
@@ -39,7 +51,9 @@ StatusLayout layoutStatus(const QStringList& lines, int earlier, QFont font, QSi
             layout.rows << rows;
             if (i < earlier) layout.dimmedRows += static_cast<int>(rows.size());
         }
-        if (wordsFit && layout.rows.size() * fm.lineSpacing() <= band.height()) break;
+        if (wordsFit && layout.rows.size() * fm.lineSpacing() <= band.height() &&
+            richTextHeight(layout) <= band.height())
+            break;
     }
     return layout;
 }

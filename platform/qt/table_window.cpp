@@ -98,6 +98,7 @@ void TableWindow::buildMenus() {
     // Each language is named in its own words, so a player finds their own.
     languages_[1] = addCommand(language, QStringLiteral("English"), Command::Language, 1, true);
     languages_[2] = addCommand(language, QStringLiteral("Italiano"), Command::Language, 2, true);
+    commands_[Command::LargerText] = addCommand(options, tr("Larger text"), Command::LargerText, 0, true);
     commands_[Command::Hint] = addCommand(options, tr("Hint"), Command::Hint, 0, false);
     commands_[Command::Hint]->setShortcut(QKeySequence(Qt::Key_H));
 
@@ -214,7 +215,10 @@ QSize TableWindow::controlSize(Control c) const {
 void TableWindow::setCaption(Control c, const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (c == Control::OKcontinua) okContinua_->setText(shown);
+    if (c == Control::OKcontinua) {
+        okContinua_->setText(shown);
+        fitSeatDrawButton();
+    }
     if (c == Control::LblRight) lblRight_->setText(shown);
     if (c == Control::Status) setStatus(shown, 0);
 }
@@ -275,22 +279,42 @@ void TableWindow::applyFonts() {
     QFont base = font();
     base.setPixelSize(std::max(9, px(11 * scale_)));
     area_->setFont(base);
+    // The boxes' words grow with larger text; what lies on the partner panel does not.
+    QFont words = base;
+    words.setPixelSize(std::max(9, px(11 * scale_ * textFactor_)));
+    text4_->setFont(words);
     QFont boxes = base;
-    boxes.setPixelSize(std::max(9, px(12.8 * scale_)));
+    boxes.setPixelSize(std::max(9, px(12.8 * scale_ * textFactor_)));
     txtEnglish_->setFont(boxes);
     txtHelp_->setFont(boxes);
-    QFont bold = base;
+    QFont bold = words;
     bold.setBold(true);
     okContinua_->setFont(bold);
     fitStatus();
     fitTextBoxes();
+    fitSeatDrawButton();
+}
+
+void TableWindow::fitSeatDrawButton() {
+    // With larger text the button grows round its middle until its caption shows whole.
+    if (textFactor_ == 1) return;
+    QRect grown(QPoint(), okContinua_->size().expandedTo(okContinua_->sizeHint()));
+    grown.moveCenter(okContinua_->geometry().center());
+    okContinua_->setGeometry(grown);
 }
 
 QFont TableWindow::statusFont() const {
     // At least the size of the names (11 points), growing with the window.
     QFont f = area_->font();
-    f.setPixelSize(namesFontPixels(scale_));
+    f.setPixelSize(px(namesFontPixels(scale_) * textFactor_));
     return f;
+}
+
+void TableWindow::setLargerText(bool on) {
+    textFactor_ = on ? kLargerTextFactor : 1;
+    area_->setOutlinedText(on);
+    // Laid out again from the design, as the boxes grown for the larger text shrink back.
+    rescale(area_->size());
 }
 
 void TableWindow::rescale(QSize oldArea) {

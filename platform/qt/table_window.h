@@ -38,6 +38,7 @@ enum class Command {
     Hint,
     History,
     Language,  // index 0 the desktop's, 1 English, 2 Italian
+    LargerText,
 };
 
 inline constexpr int kMusicEntries = 17;
@@ -74,6 +75,9 @@ public:
     QAction* musicEntry(int index) const { return music_.at(index); }  // 0 "None", 1..17
     QAction* musicSequential() const { return sequential_; }
     QAction* languageEntry(int index) const { return languages_.at(index); }  // as Command::Language
+    QAction* largerTextEntry() const { return commands_.at(Command::LargerText); }
+    // The status line, the boxes and the table's texts larger, the printed names outlined.
+    void setLargerText(bool on);
     QAction* computerPlayersEntry(int index) const {
         return computerPlayers_.at(index);
     }  // 0 Characters, 1 Expert
@@ -101,11 +105,13 @@ private:
     void rescale(QSize oldArea);
     void applyFonts();
     void fitTextBoxes();
+    void fitSeatDrawButton();
     void fitStatus();
     QAction* addCommand(QMenu* menu, const QString& caption, Command c, int index, bool checkable);
 
     DrawingArea* area_ = nullptr;
     double scale_ = 1;
+    double textFactor_ = 1;  // kLargerTextFactor with larger text
     std::map<Menu, QAction*> menus_;
     std::map<Command, QAction*> commands_;
     std::array<QAction*, kMusicEntries + 1> music_{};

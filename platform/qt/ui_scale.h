@@ -27,6 +27,9 @@ inline int px(double v) { return static_cast<int>(std::lround(v)); }
 // with the window's control scale: the status line and the score window's buttons.
 inline int namesFontPixels(double scale) { return std::max(px(11 * 96 / 72.0), px(11 * 96 / 72.0 * scale)); }
 
+// How much larger the texts are with the Options menu's larger text.
+inline constexpr double kLargerTextFactor = 1.35;
+
 // Card width and height in pixels for a drawing area of `area` pixels.
 QSize cardSizeFor(QSize area);
 // Scale of the controls and their fonts: 1 on the designed 1024 x 779 area.

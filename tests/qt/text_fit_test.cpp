@@ -1,8 +1,7 @@
-// Every text the game shows fits its box at every supported screen size, with the
-// fonts the system has: the partner panel, its hints and buttons, the seat-draw
-// button, the copyright, the help and information boxes, the status line, the
-// menus and the score window. Each text is measured as drawn, against the box it
-// is drawn in.
+// Every text the game shows fits its box at every supported screen size, in both
+// languages, with larger text or without, with the fonts the system has: the partner panel, its hints and
+// buttons, the seat-draw button, the copyright, the help and information boxes, the status line, the menus
+// and the score window. Each text is measured as drawn, against the box it is drawn in.
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
@@ -20,6 +19,7 @@
 
 #include "info_texts.h"
 #include "language.h"
+#include "larger_text.h"
 #include "qt_fixture.h"
 #include "status_line.h"
 #include "table_layout.h"
@@ -50,18 +50,22 @@ void expectButtonFits(const char* what, const QPushButton* button) {
     expectFits(what, button->font(), button->text(), button->size() - QSize(margin, 4));
 }
 
-class TextFit : public ::testing::TestWithParam<std::tuple<QSize, const char*>> {
+class TextFit : public ::testing::TestWithParam<std::tuple<QSize, const char*, bool>> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(screens::useLanguage(VELMORA_PROGRAM_DIR, QString::fromLatin1(std::get<1>(GetParam()))));
     }
-    void TearDown() override { screens::useLanguage(VELMORA_PROGRAM_DIR, QStringLiteral("en")); }
+    void TearDown() override {
+        screens::useLanguage(VELMORA_PROGRAM_DIR, QStringLiteral("en"));
+        screens::useLargerMenusAndBoxes(false);
+    }
 };
 
 TEST_P(TextFit, EveryTextFitsItsBox) {
     const QSize screen = std::get<0>(GetParam());
     TestProgram p(QSize(screen.width(), screen.height() - 25));  // less the menu bar
     qt::TableWindow& w = p.ui().window();
+    if (std::get<2>(GetParam())) w.largerTextEntry()->trigger();
     GameState& s = p.st();
 
     // The partner panel, as the match loop shows it.
@@ -190,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextFit,
                          ::testing::Combine(::testing::Values(QSize(1024, 768), QSize(1280, 1024),
                                                               QSize(1366, 768), QSize(1920, 1080),
                                                               QSize(2560, 1440), QSize(3840, 2160)),
-                                            ::testing::Values("en", "it")),
+                                            ::testing::Values("en", "it"), ::testing::Bool()),
                          [](const auto& info) {
                              const QSize size = std::get<0>(info.param);
                              return std::to_string(size.width()) + "x" + std::to_string(size.height()) + "_" +
-                                    std::get<1>(info.param);
+                                    std::get<1>(info.param) + (std::get<2>(info.param) ? "_larger" : "");
                          });
 
 }  // namespace
