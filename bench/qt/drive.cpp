@@ -3,8 +3,9 @@
 // couple's chart, and with it again after "Delete statistics" in the second match),
 // the cut, a turn of the user in the second hand (also with the hint), the first
 // turn with three events and a sweep on the status line, a hand with a capture
-// marked and the score window (after the first hand and at the match's end), and
-// serves to measure a whole match.
+// marked, the score window (after the first hand and at the match's end) and the
+// replay of the first hand with a mistake of the user (opened by Review, and in the
+// middle of that hand), and serves to measure a whole match.
 //
 //   velmora-drive [--matches N] [--scale S] [--partner P] [--shots DIR] [--idle SECONDS]
 //                 [--music M] [--card-log FILE]
@@ -35,6 +36,8 @@
 #include "hand_score.h"
 #include "partner_panel.h"
 #include "process_time.h"
+#include "replay_window.h"
+#include "score_screen.h"
 #include "velmora_app.h"
 
 int main(int argc, char** argv) {
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         user.partner = partner;
         user.matches = matches;
         bool markedTaken = false, scoreTaken = false, cutTaken = false, turnTaken = false, endTaken = false;
-        bool statusTaken = false, deletedTaken = false;
+        bool statusTaken = false, deletedTaken = false, replayTaken = false;
         const auto table = [&](const char* name) {
             velmora.platform().window().grab().save(shots + QStringLiteral("/") + QString::fromLatin1(name));
         };
@@ -133,6 +136,32 @@ int main(int argc, char** argv) {
             if (m == "marked" && !markedTaken) {
                 markedTaken = true;
                 table("hand-capture-marked.png");
+            }
+            if (m == "score" && !replayTaken) {
+                // The review is made on the worker; Review is enabled when it is ready.
+                QElapsedTimer waited;
+                waited.start();
+                while (!velmora.score().reviewButton()->isEnabled() && waited.elapsed() < 60000) {
+                    QApplication::processEvents();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                const auto& review = velmora.lastReview();
+                bool mistake = false;
+                for (const auto& p : review ? review->plays : decltype(review->plays){})
+                    mistake =
+                        mistake || (p.seat == 0 && p.graded() && p.grade >= velmora::review::Grade::Mistake);
+                if (mistake && velmora.score().reviewButton()->isEnabled()) {
+                    replayTaken = true;
+                    velmora.score().reviewButton()->click();
+                    if (velmora::screens::ReplayWindow* r = velmora.replay()) {
+                        r->resize(1280, 900);
+                        QApplication::processEvents();
+                        r->grab().save(shots + QStringLiteral("/replay-review.png"));
+                        r->showStep(18);
+                        r->grab().save(shots + QStringLiteral("/replay-mid-hand.png"));
+                        r->close();
+                    }
+                }
             }
             if (m == "score" && !scoreTaken) {
                 scoreTaken = true;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
 #include "cards.h"
@@ -260,4 +261,42 @@ TEST(HandRecordLines, AHandIsFoundWithItsMatch) {
     // A torn last line is not a hand.
     const std::string torn = record.substr(0, record.find(hands.back().hand) + 20);
     EXPECT_TRUE(findHandLines(torn, last["match"].get<int>(), last["hand"].get<int>()).hand.empty());
+}
+
+TEST(ReplayModel, HostileLinesAreToldAndNeverTrusted) {
+    // Lines of a recorded hand changed at random, as a damaged or hostile history could hold
+    // them: each is either told as not a hand, or replayed as far as it makes sense.
+    const std::vector<Lines> hands = handsOf(recordOf(2, 19, 1));
+    const std::string& line = hands[0].hand;
+    std::mt19937 random(2026);
+    int read = 0, whole = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string bad = line;
+        for (int edits = 1 + static_cast<int>(random() % 4); edits > 0 && !bad.empty(); --edits) {
+            const std::size_t at = random() % bad.size();
+            switch (random() % 4) {
+                case 0:
+                    bad[at] = "0123456789,[]{}\"-:"[random() % 18];
+                    break;
+                case 1:
+                    bad.erase(at, 1 + random() % 8);
+                    break;
+                case 2:
+                    bad.insert(at, std::to_string(random() % 200));
+                    break;
+                default:
+                    bad.resize(at);
+            }
+        }
+        const HandRead r = readHandRecord(hands[0].match, bad);
+        if (!r.ok()) continue;
+        ++read;
+        const ReplayModel model(r.hand);
+        EXPECT_LE(model.steps().size(), r.hand.plays.size() + 2);
+        whole += model.whole();
+        if (model.whole()) EXPECT_EQ(model.steps().size(), r.hand.plays.size() + 2);
+    }
+    // Some changes leave a hand that reads; some of those (a name, a date) still replay whole.
+    EXPECT_GT(read, 0);
+    EXPECT_LT(whole, read);
 }
