@@ -71,11 +71,13 @@ private:
         if (take('}')) return true;
         do {
             skipSpace();
-            std::pair<std::string, JsonValue> member;
-            if (at_ >= text_.size() || text_[at_] != '"' || !string(member.first) || !take(':') ||
-                !value(member.second, depth + 1))
+            std::string name;
+            JsonValue member;
+            if (at_ >= text_.size() || text_[at_] != '"' || !string(name) || !take(':') ||
+                !value(member, depth + 1))
                 return false;
-            out.members.push_back(std::move(member));
+            out.names.push_back(std::move(name));
+            out.values.push_back(std::move(member));
         } while (take(','));
         return take('}');
     }
@@ -214,8 +216,8 @@ private:
 }  // namespace
 
 const JsonValue* JsonValue::find(std::string_view key) const {
-    for (const auto& [name, value] : members)
-        if (name == key) return &value;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == key) return &values[i];
     return nullptr;
 }
 

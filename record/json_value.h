@@ -20,7 +20,10 @@ struct JsonValue {
     long long integer = 0;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    // An object's members: names and values in the same order (a vector of pairs of this
+    // still incomplete type is refused by some standard libraries).
+    std::vector<std::string> names;
+    std::vector<JsonValue> values;
 
     bool isNull() const { return type == Type::Null; }
     bool isArray() const { return type == Type::Array; }

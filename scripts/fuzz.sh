@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the settings and statistics files, the journal reader and the music checker
+# Fuzzes the readers of the settings and statistics files, the journal reader, the history's
+# readers (the window's rows and the check of a record) and the music checker
 # with libFuzzer (clang from Debian), each for SECONDS (default 30), starting
 # from the regression cases in fuzz/corpus. An input that breaks a reader is left in build/fuzz:
 # copy it into fuzz/corpus/<target>/ so that every test build replays it.
@@ -15,10 +16,12 @@ fi
 out=build/fuzz
 mkdir -p "$out"
 version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-for target in settings statistics midi journal; do
+for target in settings statistics midi journal history; do
   case $target in
     midi) folder=media sources="media/midi_check.cpp core/regular_file.cpp" ;;
     journal) folder=record sources="record/journal.cpp -DVELMORA_VERSION=\"$version\"" ;;
+    history) folder=record sources="record/json_value.cpp record/hand_referee.cpp record/record_check.cpp
+      record/history_index.cpp core/regular_file.cpp -Iplatform" ;;
     *) folder=storage sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp" ;;
   esac
   binary=$out/${target}_fuzz
