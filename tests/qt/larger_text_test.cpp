@@ -56,7 +56,7 @@ double leastContrastAroundRed(const QImage& image) {
         for (int x = 1; x + 1 < image.width(); ++x) {
             if (image.pixelColor(x, y) != kRed) continue;
             ++red;
-            for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const QColor n = image.pixelColor(x + dx, y + dy);
                 if (n != kRed) least = std::min(least, contrast(kRed, n));
             }

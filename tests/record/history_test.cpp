@@ -81,7 +81,9 @@ TEST(History, AHandLineWaitsForTheReviewOfTheUsersPlaysUntilSomethingElseHappens
         EXPECT_EQ(hand.find(",\"review\":{\"graded\":7,\"best_or_good\":5}}\n") != std::string::npos,
                   row.withReview)
             << row.what << ": " << hand;
-        if (w.history) EXPECT_EQ(w.history->lastHandLine(), hand) << row.what;
+        if (w.history) {
+            EXPECT_EQ(w.history->lastHandLine(), hand) << row.what;
+        }
     }
 }
 

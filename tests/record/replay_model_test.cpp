@@ -294,7 +294,9 @@ TEST(ReplayModel, HostileLinesAreToldAndNeverTrusted) {
         const ReplayModel model(r.hand);
         EXPECT_LE(model.steps().size(), r.hand.plays.size() + 2);
         whole += model.whole();
-        if (model.whole()) EXPECT_EQ(model.steps().size(), r.hand.plays.size() + 2);
+        if (model.whole()) {
+            EXPECT_EQ(model.steps().size(), r.hand.plays.size() + 2);
+        }
     }
     // Some changes leave a hand that reads; some of those (a name, a date) still replay whole.
     EXPECT_GT(read, 0);
