@@ -158,8 +158,9 @@ void PartnerPanel::build() {
     TxtAdv->setFrameShape(QFrame::NoFrame);
     TxtAdv->setReadOnly(true);
     for (int i = 1; i <= 3; ++i) {
-        static const char* const captions[] = {"", "You-Matteo", "You-Maria", "You-Carlo "};
-        CMDStat[i] = new QPushButton(QString::fromLatin1(captions[i]), area);
+        static const char* const captions[] = {"", QT_TR_NOOP("You-Matteo"), QT_TR_NOOP("You-Maria"),
+                                               QT_TR_NOOP("You-Carlo ")};
+        CMDStat[i] = new QPushButton(tr(captions[i]), area);
         CMDStat[i]->setStyleSheet(
             QStringLiteral("QPushButton { background-color: rgb(255,255,192); color: black; }"));
         CMDStat[i]->setMouseTracking(true);

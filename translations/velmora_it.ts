@@ -603,6 +603,18 @@ Carte triestine
         <source>Click here to get useful informations about your partner choice. </source>
         <translation>Fai clic qui per avere informazioni utili sulla scelta del compagno. </translation>
     </message>
+    <message>
+        <source>You-Matteo</source>
+        <translation>Tu-Matteo</translation>
+    </message>
+    <message>
+        <source>You-Maria</source>
+        <translation>Tu-Maria</translation>
+    </message>
+    <message>
+        <source>You-Carlo </source>
+        <translation>Tu-Carlo </translation>
+    </message>
 </context>
 <context>
     <name>velmora::screens::ReplayWindow</name>

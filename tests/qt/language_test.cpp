@@ -49,6 +49,8 @@ TEST_F(Italian, TheCoreAndTheWindowsSpeakItalian) {
     TestProgram p;
     EXPECT_EQ(p.ui().window().menuBar()->actions().at(0)->text(), QStringLiteral("&Partita"));
     EXPECT_EQ(p.app->score().continueButton()->text(), QStringLiteral("Continua"));
+    EXPECT_EQ(p.app->panel().CMDStat[1]->text(), QStringLiteral("Tu-Matteo"));
+    EXPECT_EQ(p.app->panel().CMDStat[3]->text(), QStringLiteral("Tu-Carlo "));
     // The score window's categories keep their names in both languages.
     p.app->score().show();
     EXPECT_EQ(p.app->score().LBLdat(3)->text(), QStringLiteral("Carte"));
