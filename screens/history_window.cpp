@@ -177,10 +177,11 @@ void HistoryWindow::fillHands() {
 
 void HistoryWindow::openReplay(int match, int hand) {
     const std::string matchText = matchLine(match), handText = handLine(match, hand);
-    const bool opened =
-        !matchText.empty() && !handText.empty() && ReplayWindow::open(matchText, handText, 0, this);
-    note_->setText(opened ? QString() : tr("This hand can no longer be read from the history."));
-    note_->setVisible(!opened);
+    ReplayWindow* replay =
+        matchText.empty() || handText.empty() ? nullptr : ReplayWindow::open(matchText, handText, 0, this);
+    note_->setText(replay ? QString() : tr("This hand can no longer be read from the history."));
+    note_->setVisible(!replay);
+    if (replay) emit replayOpened(replay);
 }
 
 std::string HistoryWindow::matchLine(int match) const {

@@ -19,6 +19,7 @@ class QTableWidget;
 namespace velmora::screens {
 
 class HistoryMatchesModel;
+class ReplayWindow;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
 
 signals:
     void handChosen(int matchIndex, int handIndex);
+    // A replay window opened for a chosen hand (it deletes itself when closed).
+    void replayOpened(ReplayWindow* replay);
 
 private:
     void fillHands();

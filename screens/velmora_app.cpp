@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <exception>
 
@@ -265,24 +266,35 @@ void VelmoraApp::askHint() {
         [this, v = *view](expert::Play play) { hint_.show(game_, v, play); });
 }
 
-void VelmoraApp::reviewLastHand() {
+void VelmoraApp::runReview(const review::HandPlays& hand, std::function<void(review::HandReview)> done) {
     worker_->run<review::HandReview>(
-        [hand = reviewer_.hand()](const std::atomic<bool>& stop) {
+        [hand](const std::atomic<bool>& stop) {
             expert::Budget budget = review::reviewBudget();
             budget.stop = &stop;
             return review::reviewHand(hand, budget);
         },
-        [this, hand = reviewer_.hand(), serial = handSerial_](review::HandReview r) {
-            lastHand_ = hand;
-            lastReview_ = std::move(r);
-            if (serial == handSerial_) {
-                const review::Accuracy user = lastReview_->tally(0);
-                matchAccuracy_ += user;
-                history_.reviewed(user.graded, user.fine);
-                score_->setReviewReady(true);
-            }
-            if (onReviewReady) onReviewReady();
-        });
+        std::move(done));
+}
+
+void VelmoraApp::reviewReplay(ReplayWindow* replay) {
+    if (!replay->model().whole()) return;  // a damaged hand has no plays to grade past its damage
+    runReview(replay->model().reviewPlays(), [window = QPointer<ReplayWindow>(replay)](review::HandReview r) {
+        if (window) window->setReview(r);
+    });
+}
+
+void VelmoraApp::reviewLastHand() {
+    runReview(reviewer_.hand(), [this, hand = reviewer_.hand(), serial = handSerial_](review::HandReview r) {
+        lastHand_ = hand;
+        lastReview_ = std::move(r);
+        if (serial == handSerial_) {
+            const review::Accuracy user = lastReview_->tally(0);
+            matchAccuracy_ += user;
+            history_.reviewed(user.graded, user.fine);
+            score_->setReviewReady(true);
+        }
+        if (onReviewReady) onReviewReady();
+    });
 }
 
 void VelmoraApp::openReview() {
@@ -514,6 +526,8 @@ void VelmoraApp::showHistory() {
         historyWindow_->reload();
     } else {
         historyWindow_ = new HistoryWindow(files_.historyPath(), &platform_.window());
+        QObject::connect(historyWindow_, &HistoryWindow::replayOpened, historyWindow_,
+                         [this](ReplayWindow* replay) { reviewReplay(replay); });
     }
     historyWindow_->show();
     historyWindow_->raise();

@@ -141,6 +141,10 @@ private:
     void resumeUnfinishedMatch();
     // Hands the hand just scored to the worker for its review.
     void reviewLastHand();
+    // The expert's review of `hand` on the worker, handed to `done` on the window's thread.
+    void runReview(const review::HandPlays& hand, std::function<void(review::HandReview)> done);
+    // A hand replayed from the history gets its grades when the worker has reviewed it.
+    void reviewReplay(ReplayWindow* replay);
     // The History window, read again when it is already open.
     void showHistory();
 

@@ -243,4 +243,33 @@ TEST(HistoryFromTheTable, TheGameMenuItemAndCtrlHOpenIt) {
     openHistoryWindow()->close();
 }
 
+// A hand chosen in the program's History window is reviewed on the worker: the replay,
+// shown at once, tells the grade of each play when the review comes.
+TEST(HistoryFromTheTable, AChosenHandIsReplayedWithTheExpertsGrades) {
+    TestProgram p;
+    velmora::testing::HistoryPlan plan;
+    plan.seed = 7, plan.matches = 1;
+    velmora::testing::writeFileBytes(p.app->files().historyPath().toStdString(),
+                                     velmora::testing::gameHistory(plan));
+    p.ui().window().menuBar()->actions().first()->menu()->actions().last()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return openHistoryWindow() != nullptr; }, 30000));
+    emit openHistoryWindow()->handChosen(0, 0);
+    ReplayWindow* replay = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* r = qobject_cast<ReplayWindow*>(w); r && r->isVisible()) replay = r;
+            return replay != nullptr;
+        },
+        30000));
+    EXPECT_EQ(replay->step(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replay->reviewLabel()->text().startsWith("Here "); }, 60000))
+        << replay->reviewLabel()->text().toStdString();
+    replay->showStep(replay->lastStep());
+    EXPECT_TRUE(replay->reviewLabel()->text().startsWith("Your accuracy in this hand: "))
+        << replay->reviewLabel()->text().toStdString();
+    replay->close();
+    openHistoryWindow()->close();
+}
+
 }  // namespace
