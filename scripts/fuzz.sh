@@ -22,7 +22,8 @@ for target in settings statistics midi journal history; do
     journal) folder=record sources="record/journal.cpp -DVELMORA_VERSION=\"$version\"" ;;
     history) folder=record sources="record/json_value.cpp record/hand_referee.cpp record/record_check.cpp
       record/history_index.cpp core/regular_file.cpp -Iplatform" ;;
-    *) folder=storage sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp" ;;
+    *) folder=storage sources="storage/settings_codec.cpp storage/statistics_codec.cpp storage/windows1252.cpp
+      core/texts.cpp" ;;
   esac
   binary=$out/${target}_fuzz
   if [[ ! -x $binary || -n $(find fuzz core $folder -newer "$binary" -name '*.[ch]*' | head -1) ]]; then
